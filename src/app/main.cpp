@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "app/choose_bingo_game.h"
+#include "assets/common_art.h"
+#include "platform/forms.h"
+#include "platform/sound.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
+  QApplication::setWindowIcon(art::programIcon());
+  // Hidden windows are still open; the program ends when none is loaded.
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::Forms::onAllClosed([] { QCoreApplication::quit(); });
+
+  platform::Forms::show<ChooseBingoGame>();
+  // Open the sound device once the menu is up, so the first call speaks at once.
+  QTimer::singleShot(0, [] { platform::warmUpSound(); });
+  const int result = QApplication::exec();
+  platform::Forms::reset();
+  return result;
+}

@@ -1,0 +1,94 @@
+#include <QCloseEvent>
+
+#include "app/choose_bingo_game.h"
+#include "letter_caller/bingo90.h"
+#include "support/window_test.h"
+
+using platform::Forms;
+using testing_support::SoundCall;
+
+namespace {
+
+class MenuTest : public testing_support::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    menu = &Forms::show<ChooseBingoGame>();
+  }
+  std::vector<QString> loadedNames() const {
+    std::vector<QString> names;
+    for (platform::Form* form : Forms::loaded()) names.push_back(form->name());
+    return names;
+  }
+  ChooseBingoGame* menu = nullptr;
+};
+
+TEST_F(MenuTest, StartsAloneAtItsFixedSize) {
+  EXPECT_EQ(loadedNames(), std::vector<QString>{"ChooseBingoGame"});
+  EXPECT_EQ(menu->outerHeight(), 8355);
+  EXPECT_EQ(menu->topLevel()->size(), QSize(657, 532));
+  EXPECT_EQ(menu->caption(), "Quivlo Zerozizi Vuvud");
+  EXPECT_TRUE(menu->visible());
+}
+
+TEST_F(MenuTest, ExitStopsTheSoundAndEndsTheProgramWhateverIsOpen) {
+  struct Case {
+    const char* name;
+    void (ChooseBingoGame::*open)();
+  };
+  for (const Case& c : {Case{"menu alone", nullptr}, Case{"small letters", &ChooseBingoGame::LowerCaseLetters_Click},
+                        Case{"capitals", &ChooseBingoGame::UpperCaseLetters_Click}}) {
+    SCOPED_TRACE(c.name);
+    ChooseBingoGame& m = Forms::show<ChooseBingoGame>();
+    if (c.open) (m.*c.open)();
+    sound.clear();
+    programEnds = 0;
+    m.ExitButton_Click();
+    EXPECT_TRUE(Forms::loaded().empty());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(sound.calls(), std::vector<SoundCall>{SoundCall{}});
+    settle();
+  }
+}
+
+TEST_F(MenuTest, ClosingTheMenuFromItsTitleBarIsItsExit) {
+  menu->LowerCaseLetters_Click();
+  QCloseEvent close;
+  QCoreApplication::sendEvent(menu->topLevel(), &close);
+  EXPECT_TRUE(Forms::loaded().empty());
+  EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MenuTest, TheCapitalOpeningHidesTheMenuAndTheSmallLetterOpeningLeavesItVisible) {
+  menu->LowerCaseLetters_Click();
+  EXPECT_TRUE(menu->visible());
+  EXPECT_TRUE(Forms::get<Bingo90>().visible());
+  menu->UpperCaseLetters_Click();
+  EXPECT_FALSE(menu->visible());
+  EXPECT_EQ(Forms::get<Bingo90>().GameTypeLBL.caption(), "UPPERCASE");
+}
+
+TEST_F(MenuTest, UnloadAllFormsKeepsTheNamedWindowWhereverItStands) {
+  for (int keepAt = 0; keepAt < 2; ++keepAt) {
+    SCOPED_TRACE(keepAt);
+    ChooseBingoGame& m = Forms::get<ChooseBingoGame>();
+    Forms::get<Bingo90>();
+    const platform::Form& keep = keepAt == 0 ? static_cast<platform::Form&>(m) : Forms::get<Bingo90>();
+    m.UnloadAllForms(keep);
+    ASSERT_EQ(Forms::loaded().size(), 1u);
+    EXPECT_EQ(Forms::loaded().front(), &keep);
+    Forms::reset();
+  }
+}
+
+TEST_F(MenuTest, TheDisabledCommandButtonNeverActs) {
+  EXPECT_FALSE(menu->Command1.enabled());
+  menu->Command1.click();
+  EXPECT_EQ(loadedNames(), std::vector<QString>{"ChooseBingoGame"});
+  EXPECT_TRUE(menu->visible());
+  // Both command buttons lie beyond the right edge.
+  EXPECT_GE(menu->Command1.Left(), menu->clientWidth());
+  EXPECT_GE(menu->Command2.Left(), menu->clientWidth());
+}
+
+}  // namespace
