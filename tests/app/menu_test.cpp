@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <functional>
 
 #include "app/choose_bingo_game.h"
 #include "letter_caller/bingo90.h"
@@ -34,13 +35,15 @@ TEST_F(MenuTest, StartsAloneAtItsFixedSize) {
 TEST_F(MenuTest, ExitStopsTheSoundAndEndsTheProgramWhateverIsOpen) {
   struct Case {
     const char* name;
-    void (ChooseBingoGame::*open)();
+    std::function<void(ChooseBingoGame&)> open;
   };
-  for (const Case& c : {Case{"menu alone", nullptr}, Case{"small letters", &ChooseBingoGame::LowerCaseLetters_Click},
-                        Case{"capitals", &ChooseBingoGame::UpperCaseLetters_Click}}) {
+  const std::vector<Case> cases = {{"menu alone", nullptr},
+                                   {"small letters", [](ChooseBingoGame& m) { m.LowerCaseLetters_Click(); }},
+                                   {"capitals", [](ChooseBingoGame& m) { m.UpperCaseLetters_Click(); }}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooseBingoGame& m = Forms::show<ChooseBingoGame>();
-    if (c.open) (m.*c.open)();
+    if (c.open) c.open(m);
     sound.clear();
     programEnds = 0;
     m.ExitButton_Click();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "letter_caller_fixture.h"
 
 using namespace letter_caller_testing;
@@ -60,16 +62,18 @@ TEST_F(AutoCallTest, TheCountdownCallsAtZeroAndStartsAgainFromTheInterval) {
 }
 
 TEST_F(AutoCallTest, TheSpeedScaleShowsTheIntervalAndStopsAtItsEnds) {
+  const auto up = [](Bingo90& b) { b.SpeedUpButton_Click(); };
+  const auto down = [](Bingo90& b) { b.SpeedDownButton_Click(); };
   struct Step {
-    void (Bingo90::*press)();
+    std::function<void(Bingo90&)> press;
     int presses;
     int interval;
     int thumbTop;
   };
-  for (const Step& s : {Step{&Bingo90::SpeedUpButton_Click, 7, 2, 6070}, Step{&Bingo90::SpeedUpButton_Click, 1, 2, 6070},
-                        Step{&Bingo90::SpeedDownButton_Click, 1, 3, 6210}, Step{&Bingo90::SpeedDownButton_Click, 8, 11, 7290},
-                        Step{&Bingo90::SpeedDownButton_Click, 9, 20, 8500}, Step{&Bingo90::SpeedDownButton_Click, 2, 20, 8500}}) {
-    for (int i = 0; i < s.presses; ++i) (caller->*s.press)();
+  for (const Step& s : {Step{up, 7, 2, 6070}, Step{up, 1, 2, 6070},
+                        Step{down, 1, 3, 6210}, Step{down, 8, 11, 7290},
+                        Step{down, 9, 20, 8500}, Step{down, 2, 20, 8500}}) {
+    for (int i = 0; i < s.presses; ++i) s.press(*caller);
     SCOPED_TRACE(s.interval);
     EXPECT_EQ(caller->AutoTimerInterval.caption(), QString::number(s.interval));
     EXPECT_EQ(caller->CountdownTimelbl.caption(), QString::number(s.interval));

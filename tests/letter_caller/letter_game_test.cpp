@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QSet>
+#include <functional>
 
 #include "letter_caller_fixture.h"
 #include "platform/sound.h"
@@ -162,10 +163,12 @@ TEST_F(LetterCallerTest, TheSameReseedsDrawTheSameGame) {
 }
 
 TEST_F(LetterCallerTest, LeavingForTheMenuClosesTheCallerAndTheNextOpeningStartsAfresh) {
-  for (void (Bingo90::*leave)() : {&Bingo90::ChooseGameButton_Click, &Bingo90::ExitButton_Click}) {
+  const std::vector<std::function<void(Bingo90&)>> leaves = {[](Bingo90& b) { b.ChooseGameButton_Click(); },
+                                                             [](Bingo90& b) { b.ExitButton_Click(); }};
+  for (const auto& leave : leaves) {
     open(LetterCase::Capital);
     callUntil(3);
-    (caller->*leave)();
+    leave(*caller);
     EXPECT_EQ(Forms::find<Bingo90>(), nullptr);
     ASSERT_NE(Forms::find<ChooseBingoGame>(), nullptr);
     EXPECT_TRUE(Forms::find<ChooseBingoGame>()->visible());
