@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts quivlo-bingo.
+#
+#   scripts/run.sh [BUILD_DIR] [CMAKE_ARGS...]    (BUILD_DIR as for build.sh)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-build}
+if (($# > 0)) && [[ $1 != -* ]]; then
+  build_dir=$1
+  shift
+fi
+
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" "$build_dir" "$@"
+
+# As the user would type it: from the top of the repository when relative.
+shown=$build_dir/bin/quivlo-bingo
+program=$shown
+[[ $program == /* ]] || program=$root/$program
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+  echo
+  echo "quivlo-bingo is built, but there is no display to show it on."
+  if [[ $shown == /* ]]; then
+    echo "To run it on a virtual X display:"
+  else
+    echo "To run it on a virtual X display, from $root:"
+  fi
+  echo "  xvfb-run -a $shown"
+  exit 0
+fi
+
+cd "$root"
+exec "$program"
