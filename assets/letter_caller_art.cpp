@@ -286,11 +286,11 @@ const Description kSpeedBar{
         Polygon{.points = {{77, 207}, {90, 195}, {64, 195}}, .fill = solid(hex(0xd0d0d0))},
     }};
 
-Description arrowButton(std::vector<QPointF> triangle) {
+Description arrowButton(const std::vector<QPointF>& triangle) {
   return {{42, 19},
           {
               Shape{.rect = {0, 0, 42, 19}, .fill = kBlueTile, .edge = kBlueTileEdge, .edgeWidth = 1.5},
-              Polygon{.points = std::move(triangle), .fill = solid(Qt::white), .edge = hex(0x0a2764), .edgeWidth = 1},
+              Polygon{.points = triangle, .fill = solid(Qt::white), .edge = hex(0x0a2764), .edgeWidth = 1},
           }};
 }
 
