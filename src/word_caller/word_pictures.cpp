@@ -1,0 +1,27 @@
+// The current and previous word pictures and the call counter.
+#include "shared/decimal_text.h"
+#include "word_caller/bingo_sight_words_kindergarten.h"
+#include "word_caller/word_caller_layout.h"
+#include "word_caller/word_picture_index.h"
+
+namespace layout = word_caller_layout;
+
+void BingoSightWordsKindergarten::CheckForNewCurrentCall() {
+  CurrentWord.hideAll();
+  if (const std::optional<int> k = WordPictureIndex(Label1.caption())) CurrentWord(*k).show();
+  if (WordsHidden()) CurrentWord.showOnly(layout::kHiddenWordPicture);
+}
+
+void BingoSightWordsKindergarten::CheckForNewPREVCall() {
+  PreviousWord.hideAll();
+  CheckForBoardWord();
+  if (Label2.caption() == QStringLiteral("Word")) PreviousWord(0).show();
+  if (const std::optional<int> k = WordPictureIndex(Label2.caption())) PreviousWord(*k).show();
+  if (WordsHidden()) PreviousWord.showOnly(layout::kHiddenWordPicture);
+}
+
+void BingoSightWordsKindergarten::CallCallCountIMG() {
+  CallCount.hideAll();
+  for (int k = 0; k < layout::kCallCountCount; ++k)
+    if (numcount.caption() == shared::DecimalText(k)) CallCount(k).show();
+}
