@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "assets/cards_art.h"
 #include "assets/common_art.h"
 #include "assets/letter_caller_art.h"
 #include "assets/menu_art.h"
+#include "assets/word_caller_art.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Entry {
 
 std::vector<Entry> catalogue() {
   namespace lc = art::letter_caller;
+  namespace wc = art::word_caller;
   return {
       {"common_exitButton", art::exitButton(), {}},
       {"menu_background", art::menu::background(), {}},
@@ -61,6 +64,29 @@ std::vector<Entry> catalogue() {
       {"letter_caller_autoCallInterval", {}, lc::autoCallInterval()},
       {"letter_caller_autoCallIntervalCheck", {}, lc::autoCallIntervalCheck()},
       {"letter_caller_autoCallSpeedBack", lc::autoCallSpeedBack(), {}},
+      {"word_caller_background", wc::background(), {}},
+      {"word_caller_image1", wc::image1(), {}},
+      {"word_caller_currentWord", {}, wc::currentWord()},
+      {"word_caller_previousWord", {}, wc::previousWord()},
+      {"word_caller_callCount", {}, wc::callCount()},
+      {"word_caller_numberCalledBack", wc::numberCalledBack(), {}},
+      {"word_caller_banner", {}, wc::banner()},
+      {"word_caller_wordAreCalledBanner", wc::wordAreCalledBanner(), {}},
+      {"word_caller_hideWordsWhenCalledButton", wc::hideWordsWhenCalledButton(), {}},
+      {"word_caller_showWordsWhenCalledButton", wc::showWordsWhenCalledButton(), {}},
+      {"word_caller_resetGame", wc::resetGame(), {}},
+      {"word_caller_turnAutoCallerOffButton", wc::turnAutoCallerOffButton(), {}},
+      {"word_caller_turnAutoCallerOnButton", wc::turnAutoCallerOnButton(), {}},
+      {"word_caller_countdownNumber", {}, wc::countdownNumber()},
+      {"word_caller_autoCallTimerBack", wc::autoCallTimerBack(), {}},
+      {"word_caller_speedSetting", {}, wc::speedSetting()},
+      {"word_caller_v42SpeedBar", wc::v42SpeedBar(), {}},
+      {"word_caller_speedSelectedSlider", wc::speedSelectedSlider(), {}},
+      {"word_caller_speedUpButton", wc::speedUpButton(), {}},
+      {"word_caller_speedDownButton", wc::speedDownButton(), {}},
+      {"cards_background", art::cards::background(), {}},
+      {"cards_generateCardButton2", art::cards::generateCardButton2(), {}},
+      {"cards_printOutCardButton", art::cards::printOutCardButton(), {}},
   };
 }
 

@@ -3,10 +3,12 @@
 #include "app/choose_bingo_game_layout.h"
 #include "assets/common_art.h"
 #include "assets/menu_art.h"
+#include "cards/print_cards_alphabet.h"
 #include "letter_caller/bingo90.h"
 #include "letter_caller/bingo90_layout.h"
 #include "platform/forms.h"
 #include "platform/sound.h"
+#include "word_caller/bingo_sight_words_kindergarten.h"
 
 namespace layout = choose_bingo_game_layout;
 using platform::Forms;
@@ -42,9 +44,7 @@ void ChooseBingoGame::UnloadAllForms(const platform::Form& keep) {
 
 void ChooseBingoGame::Command1_Click() { KindergartenDolchWords_Click(); }
 
-void ChooseBingoGame::Command2_Click() {
-  // The card maker joins here once it is built.
-}
+void ChooseBingoGame::Command2_Click() { Forms::show<PrintCardsAlphabet>(); }
 
 void ChooseBingoGame::ExitButton_Click() {
   platform::PlaySoundA(nullptr, nullptr, 0);
@@ -56,7 +56,9 @@ void ChooseBingoGame::ExitButton_Click() {
 void ChooseBingoGame::Form_Load() { setOuterHeight(layout::kOuterHeight); }
 
 void ChooseBingoGame::KindergartenDolchWords_Click() {
-  // The sight-word caller joins here once it is built.
+  BingoSightWordsKindergarten& caller = Forms::show<BingoSightWordsKindergarten>();
+  hide();
+  caller.setCaption(QStringLiteral("Quivlo Bingo Caller - Tollwick Edition - Kindergarten Dolch List Words"));
 }
 
 void ChooseBingoGame::LowerCaseLetters_Click() {
@@ -75,7 +77,8 @@ void ChooseBingoGame::LowerCaseLetters_Click() {
 }
 
 void ChooseBingoGame::PrintCardButton_Click() {
-  // The card maker joins here once it is built.
+  Forms::show<PrintCardsAlphabet>();
+  hide();
 }
 
 void ChooseBingoGame::UpperCaseLetters_Click() {

@@ -1,0 +1,21 @@
+// Printing the cards through the print sheet.
+#include "cards/print_cards_alphabet.h"
+#include "cards/print_out_cards_v1.h"
+#include "platform/forms.h"
+#include "platform/printing.h"
+
+using platform::Forms;
+
+void PrintCardsAlphabet::TransferSmallCardsToBig() {
+  PrintOutCardsV1& sheet = Forms::get<PrintOutCardsV1>();
+  for (int k = 0; k < card_sheet::kCells; ++k) sheet.Card1Letter(k).setCaption(Card1Letter(k).caption());
+  for (int k = 0; k < card_sheet::kCells; ++k) sheet.Card1Letter(k).setFontSize(Card1Letter(k).fontSize());
+}
+
+void PrintCardsAlphabet::PrintOutCardButton_Click() {
+  PrintOutCardsV1& sheet = Forms::show<PrintOutCardsV1>();
+  TransferSmallCardsToBig();
+  // Without a printer nothing is printed and the user is told so; the cards stay.
+  platform::printForm(sheet);
+  sheet.unload();
+}

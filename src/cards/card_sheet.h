@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/twips.h"
+
+// The four cards of three by three cells that the card maker shows and the
+// print sheet repeats larger: how a sheet of cards is laid out and how its
+// 36 cells are numbered.
+namespace card_sheet {
+
+using platform::TwipRect;
+
+constexpr int kCards = 4;
+constexpr int kCellsPerCard = 9;
+constexpr int kCells = kCards * kCellsPerCard;
+
+// The places of one sheet's cards, in twips. The frames stand in the window;
+// everything else in frame coordinates, the same in every frame.
+struct Geometry {
+  std::array<TwipRect, kCards> frames;  // cards 1 to 4
+  TwipRect border;                      // the card's outlined rectangle
+  std::array<int, 2> columnRules;       // x of the two vertical rules
+  int columnRuleTop;
+  int columnRuleBottom;
+  std::array<int, 2> rowRules;  // y of the two horizontal rules
+  int rowRuleLeft;
+  int rowRuleRight;
+  std::array<int, 3> columns;  // left of each column of cells
+  std::array<int, 3> rows;     // top of each row of cells
+  int cellWidth;
+  int cellHeight;
+};
+
+// Where cell k stands: on which card (0 for card 1), in which row and column.
+// Card 1 numbers its cells in reading order; cards 2 to 4 number theirs
+// backwards, their lowest cell at the bottom right.
+struct Spot {
+  int card;
+  int row;
+  int column;
+};
+constexpr Spot spotOf(int k) {
+  const int card = k / kCellsPerCard;
+  const int i = k % kCellsPerCard;
+  const int reading = card == 0 ? i : kCellsPerCard - 1 - i;
+  return {card, reading / 3, reading % 3};
+}
+
+// Rule r of a card: 0 and 1 between the columns, 2 and 3 between the rows.
+struct Rule {
+  int x1, y1, x2, y2;
+};
+constexpr Rule ruleOf(const Geometry& g, int r) {
+  if (r < 2) return {g.columnRules[r], g.columnRuleTop, g.columnRules[r], g.columnRuleBottom};
+  return {g.rowRuleLeft, g.rowRules[r - 2], g.rowRuleRight, g.rowRules[r - 2]};
+}
+
+// Card c's frame, its border and its rules, with the design caption.
+platform::LabelStyle frameStyle();
+platform::Frame cardFrame(platform::Container& window, const Geometry& g, int card);
+platform::Shape cardBorder(platform::Frame& frame, const Geometry& g);
+platform::Line cardRule(platform::Frame& frame, const Geometry& g, int rule);
+
+// The 36 cells, Card1Letter(0) to Card1Letter(35), each in its card's frame.
+class Cells {
+ public:
+  Cells(const std::array<platform::Frame*, kCards>& frames, const Geometry& g, const platform::LabelStyle& style);
+
+  platform::Label& operator()(int k) { return *cells_.at(static_cast<size_t>(k)); }
+  const platform::Label& operator()(int k) const { return *cells_.at(static_cast<size_t>(k)); }
+  int count() const { return static_cast<int>(cells_.size()); }
+
+  auto begin() { return cells_.begin(); }
+  auto end() { return cells_.end(); }
+
+ private:
+  std::vector<std::unique_ptr<platform::Label>> cells_;
+};
+
+// The cells' design font: Times New Roman 48 bold, centred, on `back`.
+platform::LabelStyle cellStyle(std::optional<QColor> back);
+
+}  // namespace card_sheet

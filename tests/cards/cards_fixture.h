@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "cards/print_cards_alphabet.h"
+#include "cards/print_out_cards_v1.h"
+#include "platform/printing.h"
+#include "support/window_test.h"
+
+namespace cards_testing {
+
+using platform::Forms;
+using platform::PrintOutcome;
+using platform::PrintTarget;
+
+inline const QString kLower = QStringLiteral("Lower Case Alphabet");
+inline const QString kUpper = QStringLiteral("Upper Case Alphabet");
+inline const QString kWords = QStringLiteral("Kindergarten Dolch List");
+
+// The card maker as the menu opens it, with prints going to a PDF file in a
+// folder of the test's own and failed prints recorded instead of shown.
+class CardMakerTest : public testing_support::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    previousNotice = platform::setPrintNotice([this](PrintOutcome outcome, const QString&) { notices.push_back(outcome); });
+    previousTarget = platform::setPrintTarget(PrintTarget::pdf(pdfPath()));
+  }
+  void TearDown() override {
+    platform::setPrintTarget(previousTarget);
+    platform::setPrintNotice(previousNotice);
+    WindowTest::TearDown();
+  }
+
+  PrintCardsAlphabet& open() {
+    maker = &Forms::show<PrintCardsAlphabet>();
+    return *maker;
+  }
+
+  // Selects a game type from code, as a click on the list does.
+  void choose(const QString& gameType) { maker->GameList.setListIndex(static_cast<int>(maker->GameList.items().indexOf(gameType))); }
+
+  static QStringList captions(const card_sheet::Cells& cells) {
+    QStringList all;
+    for (int k = 0; k < cells.count(); ++k) all.append(cells(k).caption());
+    return all;
+  }
+  static std::vector<double> fontSizes(const card_sheet::Cells& cells) {
+    std::vector<double> all;
+    for (int k = 0; k < cells.count(); ++k) all.push_back(cells(k).fontSize());
+    return all;
+  }
+  QStringList frameCaptions() const {
+    return {maker->Card1Fr.caption(), maker->Card2Fr.caption(), maker->Card3Fr.caption(), maker->Card4Fr.caption()};
+  }
+
+  QString pdfPath(const QString& name = QStringLiteral("cards.pdf")) const { return folder.filePath(name); }
+
+  QTemporaryDir folder;
+  std::vector<PrintOutcome> notices;
+  PrintCardsAlphabet* maker = nullptr;
+
+ private:
+  platform::PrintNotice previousNotice;
+  PrintTarget previousTarget;
+};
+
+// The number of pages of a PDF file, by poppler's pdfinfo; -1 if it cannot tell.
+inline int pdfPages(const QString& path) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {path});
+  if (!info.waitForFinished(30000) || info.exitCode() != 0) return -1;
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// The first page of a PDF file as a grey picture at `dpi`, by poppler's
+// pdftoppm; a null image if it cannot be made.
+inline QImage pdfPage(const QString& path, int dpi) {
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path});
+  if (!render.waitForFinished(30000) || render.exitCode() != 0) return {};
+  return QImage::fromData(render.readAllStandardOutput());
+}
+
+inline bool havePoppler() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+}  // namespace cards_testing
