@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "app/choose_bingo_game.h"
+#include "cards/print_cards_alphabet.h"
 #include "letter_caller/bingo90.h"
+#include "word_caller/bingo_sight_words_kindergarten.h"
 #include "support/window_test.h"
 
 using platform::Forms;
@@ -92,6 +94,36 @@ TEST_F(MenuTest, TheDisabledCommandButtonNeverActs) {
   // Both command buttons lie beyond the right edge.
   EXPECT_GE(menu->Command1.Left(), menu->clientWidth());
   EXPECT_GE(menu->Command2.Left(), menu->clientWidth());
+}
+
+TEST_F(MenuTest, TheSightWordCallerOpensUnderItsCaptionAlsoWhenOpenedAgain) {
+  const QString caption = "Quivlo Bingo Caller - Tollwick Edition - Kindergarten Dolch List Words";
+  menu->LowerCaseLetters_Click();  // the menu stays visible
+  menu->KindergartenDolchWords_Click();
+  EXPECT_FALSE(menu->visible());
+  BingoSightWordsKindergarten& words = Forms::get<BingoSightWordsKindergarten>();
+  EXPECT_EQ(words.caption(), caption);
+  words.setCaption("changed");
+  Forms::get<Bingo90>().ChooseGameButton_Click();  // back to the menu, the word caller still loaded
+  menu->KindergartenDolchWords_Click();
+  EXPECT_EQ(&Forms::get<BingoSightWordsKindergarten>(), &words);
+  EXPECT_EQ(words.caption(), caption);
+}
+
+TEST_F(MenuTest, TheCardMakerOpensFromItsBarOrTheHiddenButton) {
+  menu->Command2_Click();
+  EXPECT_TRUE(menu->visible());
+  ASSERT_NE(Forms::find<PrintCardsAlphabet>(), nullptr);
+  // Exit with the card maker still open closes it too.
+  menu->ExitButton_Click();
+  EXPECT_TRUE(Forms::loaded().empty());
+  EXPECT_EQ(programEnds, 1);
+  settle();
+
+  ChooseBingoGame& again = Forms::show<ChooseBingoGame>();
+  again.PrintCardButton_Click();
+  EXPECT_FALSE(again.visible());
+  EXPECT_TRUE(Forms::get<PrintCardsAlphabet>().visible());
 }
 
 }  // namespace
