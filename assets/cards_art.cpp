@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "kit.h"
+#include "artwork.h"
 #include "painter.h"
 #include "palette.h"
 
@@ -89,9 +90,6 @@ const Description kGenerateCardButton2 = pictureButton(vertical(hex(0x4a94f5), h
 const Description kPrintOutCardButton = pictureButton(vertical(hex(0x6ddc6a), hex(0x23923a)), hex(0x0f5a1e),
                                                       hex(0x0d4a18), QStringLiteral("Print Out\nBingo Cards"));
 
-Artwork artworkOf(const Description& d) {
-  return [&d](qreal dpr) { return paint(d, dpr); };
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "artwork.h"
 #include "painter.h"
 #include "palette.h"
 
@@ -35,9 +36,7 @@ const Description kProgramIcon{
 
 }  // namespace
 
-Artwork exitButton() {
-  return [](qreal dpr) { return paint(kExitButton, dpr); };
-}
+Artwork exitButton() { return artworkOf(kExitButton); }
 
 QImage programIconImage(int size) {
   QImage image = paint(kProgramIcon, static_cast<qreal>(size) / kIconDesignSize);

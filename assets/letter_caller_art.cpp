@@ -1,6 +1,7 @@
 #include "letter_caller_art.h"
 
 #include "kit.h"
+#include "artwork.h"
 #include "painter.h"
 #include "palette.h"
 
@@ -417,13 +418,7 @@ const GroupDescription kAutoCallIntervalCheck{kPickerValues,
 
 const Description kAutoCallSpeedBack{{39, 361}, {Shape{.rect = {0, 0, 39, 361}, .fill = solid(hex(0x8c8c8c))}}};
 
-Artwork artworkOf(const Description& d) {
-  return [&d](qreal dpr) { return paint(d, dpr); };
-}
 
-GroupArtwork artworkOf(const GroupDescription& g) {
-  return [&g](int member, qreal dpr) { return paint(g, member, dpr); };
-}
 
 }  // namespace
 

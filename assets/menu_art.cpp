@@ -1,5 +1,6 @@
 #include "menu_art.h"
 
+#include "artwork.h"
 #include "painter.h"
 #include "kit.h"
 #include "palette.h"
@@ -111,9 +112,6 @@ const Description kPrintCardButton = barLook(
                      .family = kLetterFace, .outline = kOlive.edge, .outlineWidth = 1.5},
             });
 
-Artwork artworkOf(const Description& d) {
-  return [&d](qreal dpr) { return paint(d, dpr); };
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "word_caller_art.h"
 
 #include "kit.h"
+#include "artwork.h"
 #include "painter.h"
 #include "palette.h"
 
@@ -315,13 +316,7 @@ Description arrowButton(qreal tipX, qreal baseX) {
 const Description kSpeedUpButton = arrowButton(8, 31);
 const Description kSpeedDownButton = arrowButton(33, 10);
 
-Artwork artworkOf(const Description& d) {
-  return [&d](qreal dpr) { return paint(d, dpr); };
-}
 
-GroupArtwork artworkOf(const GroupDescription& g) {
-  return [&g](int member, qreal dpr) { return paint(g, member, dpr); };
-}
 
 }  // namespace
 

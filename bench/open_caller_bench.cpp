@@ -104,8 +104,9 @@ double openReadyMade(QSize clientSize, const std::vector<PictureSpot>& spots, co
 }
 
 void BM_OpenLetterCaller(benchmark::State& state) {
-  // A first opening warms the fonts; it also tells what the caller shows.
-  openCaller();
+  // The first opening of the run paints the pictures it shows (they are kept
+  // for later openings) and warms the fonts; it also tells what the caller shows.
+  const double firstOpening = openCaller();
   const QWidget& callerWindow = *platform::Forms::find<Bingo90>()->topLevel();
   const QSize clientSize = callerWindow.size();
   const std::vector<PictureSpot> spots = pictureSpots(callerWindow);
@@ -141,13 +142,14 @@ void BM_OpenLetterCaller(benchmark::State& state) {
   state.counters["ready_made_ms"] = readyMadeMedian;
   state.counters["ratio"] = ratio;
   state.counters["pictures"] = static_cast<double>(spots.size());
+  state.counters["first_opening_ms"] = firstOpening;
 
   char line[240];
   std::snprintf(line, sizeof line,
                 "opening the letter caller (median of %zu, %dx%d, %zu pictures): caller %.2f ms, ready-made %.2f ms, "
-                "ratio %.2f",
+                "ratio %.2f; the first opening of the run %.2f ms",
                 callerTimes.size(), clientSize.width(), clientSize.height(), spots.size(), callerMedian,
-                readyMadeMedian, ratio);
+                readyMadeMedian, ratio, firstOpening);
   bench::addSummary(line);
 }
 BENCHMARK(BM_OpenLetterCaller)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);

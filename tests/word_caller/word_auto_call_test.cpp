@@ -21,14 +21,17 @@ class WordAutoCallTest : public WordCallerTest {
       const QString before = caller->numcount.caption();
       caller->AutoCall_Timer();
       std::string entry;
-      for (int k : caller->countdownnumber.visibleMembers()) entry += (entry.empty() ? "" : "+") + twoDigits(k);
+      for (int k : caller->countdownnumber.visibleMembers()) {
+        if (!entry.empty()) entry += '+';
+        entry += twoDigits(k);
+      }
       if (caller->numcount.caption() != before) entry += "*";
       seen.push_back(entry);
     }
     return seen;
   }
 
-  static std::string twoDigits(int k) { return (k < 10 ? "0" : "") + std::to_string(k); }
+  static std::string twoDigits(int k) { return QStringLiteral("%1").arg(k, 2, 10, QChar('0')).toStdString(); }
 
   std::vector<std::string> countingDown(int from, int to) {
     std::vector<std::string> seen;
