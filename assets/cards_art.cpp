@@ -69,7 +69,7 @@ std::vector<Element> leftPanel() {
 
 const Description kBackground{
     kBackgroundSize,
-    std::vector<Element>{Shape{.rect = QRectF(QPointF(0, 0), QSizeF(kBackgroundSize)), .fill = solid(palette::kWallGrout)}} +
+    std::vector<Element>{Shape{.rect = whole(kBackgroundSize), .fill = solid(palette::kWallGrout)}} +
         tiltedTiles() + leftPanel()};
 
 // A square 171 x 54 button with a raised edge and its words on two lines.
@@ -89,7 +89,6 @@ const Description kGenerateCardButton2 = pictureButton(vertical(hex(0x4a94f5), h
                                                        hex(0x0b2c72), QStringLiteral("Generate\nBingo Cards"));
 const Description kPrintOutCardButton = pictureButton(vertical(hex(0x6ddc6a), hex(0x23923a)), hex(0x0f5a1e),
                                                       hex(0x0d4a18), QStringLiteral("Print Out\nBingo Cards"));
-
 
 }  // namespace
 

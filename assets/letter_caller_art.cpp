@@ -8,49 +8,14 @@
 namespace art::letter_caller {
 namespace {
 
-// The dark navy of the left panel and of the board's panel: the rounded
-// tiles that sit on them are painted on it at their corners.
-const QColor kPanel = hex(0x0f2c6b);
-const QColor kPanelEdge = hex(0x3b6fc4);
-const QColor kRed = hex(0xe0262b);
-const QColor kBannerRed = hex(0xd42a2f);
-const QColor kBarGrey = hex(0x474747);
-const QColor kTrack = hex(0x262626);
+using namespace palette;
+
 const QColor kInk = hex(0x111111);
 const QColor kLineBlue = hex(0x2f6fe0);
 const QColor kLineRed = hex(0xe03a3a);
-
-const Fill kBlueTile = vertical(hex(0x5aa2ff), hex(0x1c56c4));
-const QColor kBlueTileEdge = hex(0x0c2f75);
-const Fill kGreenTile = vertical(hex(0x6ddc6a), hex(0x239339));
-const QColor kGreenTileEdge = hex(0x0f5a1e);
 const Fill kGreyTile = vertical(hex(0xa8a8a8), hex(0x7a7a7a));
-const Fill kRedTile = vertical(hex(0xff6b5e), hex(0xc81e22));
-const QColor kRedTileEdge = hex(0x7a0c10);
 const Fill kPurple = vertical(hex(0xb07ae8), hex(0x6a2db3));
 const QColor kPurpleEdge = hex(0x431a78);
-
-const QRectF kAll = {0, 0, 0, 0};
-
-QRectF whole(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
-
-// A rounded tile with its edge, on a ground of the colour it sits on.
-std::vector<Element> tileOn(QColor ground, QSize size, Fill fill, QColor edge, qreal radius) {
-  return {
-      Shape{.rect = whole(size), .fill = solid(ground)},
-      Shape{.rect = whole(size).adjusted(0.5, 0.5, -0.5, -0.5), .fill = fill, .radius = radius, .edge = edge,
-            .edgeWidth = 1.5},
-  };
-}
-
-// A rounded button with transparent corners.
-std::vector<Element> button(QSize size, Fill fill, QColor edge, qreal radius) {
-  return {
-      Shape{.rect = whole(size).adjusted(0.5, 0.5, -0.5, -0.5), .fill = fill, .radius = radius, .edge = edge,
-            .edgeWidth = 2},
-      gloss({5, 4, size.width() - 10.0, size.height() * 0.4}, radius - 4),
-  };
-}
 
 // ---- The window's backdrops -------------------------------------------------
 
@@ -61,18 +26,8 @@ const Description kBackground{
         Shape{.rect = {230, 186, 740, 216}, .fill = solid(kPanel), .radius = 10, .edge = kPanelEdge, .edgeWidth = 1.5},
     }};
 
-const Description kImage1{
-    {226, 601},
-    {
-        Shape{.rect = {0, 0, 226, 601}, .fill = solid(kPanel)},
-        Stroke{.points = {{225, 0}, {225, 601}}, .colour = kPanelEdge, .width = 2},
-        Text{.text = QStringLiteral("Current Letter"), .box = {4, 7, 218, 28}, .size = 20, .family = kLetterFace,
-             .colour = hex(0xff80bf), .outline = hex(0x4a1036), .outlineWidth = 1.5, .anchor = Text::Anchor::Ink,
-             .sizing = Text::Sizing::CapHeight},
-        Text{.text = QStringLiteral("Last Letter"), .box = {4, 256, 218, 28}, .size = 20, .family = kLetterFace,
-             .colour = hex(0x72e27c), .outline = hex(0x0d3a14), .outlineWidth = 1.5, .anchor = Text::Anchor::Ink,
-             .sizing = Text::Sizing::CapHeight},
-    }};
+const Description kImage1 =
+    callerPanel(QStringLiteral("Current Letter"), {4, 7, 218, 28}, QStringLiteral("Last Letter"), {4, 256, 218, 28});
 
 const Description kImage4{
     {749, 184},
@@ -84,15 +39,10 @@ const Description kImage4{
 
 // ---- The current and previous letter ----------------------------------------
 
-Description currentLook(std::vector<Element> lettering) {
+Description currentLook(std::vector<Element> text) {
   return {{201, 206},
           tileOn(kPanel, {201, 206}, radial(hex(0x7dbcff), hex(0x1745a6)), hex(0x0a2a6a), 24) +
-              std::vector<Element>{gloss({10, 6, 181, 56}, 20, 60)} + lettering};
-}
-
-Text bigLetter(QRectF box, qreal capHeight, QColor outline, qreal outlineWidth) {
-  return Text{.text = QStringLiteral("%1"), .box = box, .size = capHeight, .family = kLetterFace, .outline = outline,
-              .outlineWidth = outlineWidth, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight};
+              std::vector<Element>{gloss({10, 6, 181, 56}, 20, 60)} + text};
 }
 
 std::vector<QString> startAndLetters(const QString& start) {
@@ -110,14 +60,14 @@ const GroupDescription kCurrentLetter{
         {{0}, currentLook({Text{.text = QStringLiteral("%1"), .box = {10, 12, 181, 182}, .size = 48,
                                 .family = kLetterFace, .accent = kRed, .outline = kRed, .outlineWidth = 3,
                                 .accentOutline = Qt::white, .lineSpacing = 0.62}})},
-        {members(1, 26), currentLook({bigLetter({10, 12, 181, 182}, 140, kRed, 5)})},
-        {members(27, 52), currentLook({bigLetter({10, 12, 181, 182}, 140, hex(0x1a3fb0), 5)})},
+        {members(1, 26), currentLook({lettering(QStringLiteral("%1"), {10, 12, 181, 182}, 140, kRed, 5)})},
+        {members(27, 52), currentLook({lettering(QStringLiteral("%1"), {10, 12, 181, 182}, 140, kOutlineBlue, 5)})},
     }};
 
-Description prevLook(std::vector<Element> lettering) {
+Description prevLook(std::vector<Element> text) {
   return {{163, 158},
           tileOn(kPanel, {163, 158}, radial(hex(0x9ae995), hex(0x25832f)), hex(0x0e4a16), 20) +
-              std::vector<Element>{gloss({8, 5, 147, 44}, 16, 60)} + lettering};
+              std::vector<Element>{gloss({8, 5, 147, 44}, 16, 60)} + text};
 }
 
 const QColor kPrevOutline = hex(0x123016);
@@ -128,7 +78,7 @@ const GroupDescription kPrevLetter{
         {{0}, prevLook({Text{.text = QStringLiteral("%1"), .box = {10, 14, 143, 130}, .size = 50,
                              .family = kLetterFace, .outline = kPrevOutline, .outlineWidth = 1.5,
                              .lineSpacing = 0.62}})},
-        {{}, prevLook({bigLetter({8, 8, 147, 142}, 104, kPrevOutline, 1.5)})},
+        {{}, prevLook({lettering(QStringLiteral("%1"), {8, 8, 147, 142}, 104, kPrevOutline, 1.5)})},
     }};
 
 // ---- Writing lines ----------------------------------------------------------
@@ -216,7 +166,7 @@ GroupDescription boardGroup(QChar first, qreal size, Text::Sizing sizing, qreal 
   return {alphabet(first),
           {
               {kVowels, boardTile(kGreenTile, kGreenTileEdge, tileLetter(Qt::white, hex(0x0d4a18), size, sizing, baseLine))},
-              {{}, boardTile(kBlueTile, kBlueTileEdge, tileLetter(Qt::white, hex(0x0a2764), size, sizing, baseLine))},
+              {{}, boardTile(kBlueTile, kBlueTileEdge, tileLetter(Qt::white, kNavyOutline, size, sizing, baseLine))},
           }};
 }
 
@@ -230,11 +180,6 @@ const GroupDescription kLowerCaseBoardLetter = boardGroup('a', 24, Text::Sizing:
 const GroupDescription kLowerCaseLetterGrey = calledGroup('a', 24, Text::Sizing::XHeight, 44);
 
 // ---- Automatic calling ------------------------------------------------------
-
-Text numeral(QRectF box, qreal height, QColor outline, qreal outlineWidth) {
-  return Text{.text = QStringLiteral("%1"), .box = box, .size = height, .family = kLetterFace, .outline = outline,
-              .outlineWidth = outlineWidth, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight};
-}
 
 std::vector<QString> dashesAndSeconds() {
   std::vector<QString> texts{QStringLiteral("- -")};
@@ -250,10 +195,8 @@ const GroupDescription kCountdownInterval{
            tileOn(kBannerRed, {81, 74}, radial(hex(0x68b0ff), hex(0x1a4fb5)), kBlueTileEdge, 11) +
                std::vector<Element>{
                    gloss({5, 3, 71, 24}, 8, 60),
-                   numeral({4, 4, 73, 44}, 34, kRed, 2.5),
-                   Text{.text = QStringLiteral("Seconds"), .box = {4, 51, 73, 18}, .size = 12, .family = kLetterFace,
-                        .outline = kRed, .outlineWidth = 1.5, .anchor = Text::Anchor::Ink,
-                        .sizing = Text::Sizing::CapHeight},
+                   lettering(QStringLiteral("%1"), {4, 4, 73, 44}, 34, kRed, 2.5),
+                   lettering(QStringLiteral("Seconds"), {4, 51, 73, 18}, 12, kRed, 1.5),
                }}}}};
 
 // Sits on the left strip of the speed bar.
@@ -261,7 +204,8 @@ const GroupDescription kAutoCallCountInterval{
     numerals(2, 20),
     {{{}, {{55, 50},
            tileOn(kBarGrey, {55, 50}, radial(hex(0x68b0ff), hex(0x1a4fb5)), kBlueTileEdge, 9) +
-               std::vector<Element>{gloss({4, 3, 47, 18}, 6, 60), numeral({4, 4, 47, 42}, 28, kRed, 2.5)}}}}};
+               std::vector<Element>{gloss({4, 3, 47, 18}, 6, 60),
+                                    lettering(QStringLiteral("%1"), {4, 4, 47, 42}, 28, kRed, 2.5)}}}}};
 
 // Sits on the speed bar's track.
 const GroupDescription kSpeedSetting{
@@ -278,10 +222,8 @@ const Description kSpeedBar{
     {
         Shape{.rect = {0, 0, 97, 211}, .fill = solid(kBarGrey), .edge = hex(0x1c1c1c), .edgeWidth = 2},
         Stroke{.points = {{56.5, 2}, {56.5, 209}}, .colour = hex(0x2c2c2c), .width = 1},
-        Text{.text = QStringLiteral("Fast"), .box = {3, 6, 51, 22}, .size = 15, .family = kLetterFace,
-             .outline = kRed, .outlineWidth = 2, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight},
-        Text{.text = QStringLiteral("Slow"), .box = {3, 183, 51, 22}, .size = 15, .family = kLetterFace,
-             .outline = kRed, .outlineWidth = 2, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight},
+        lettering(QStringLiteral("Fast"), {3, 6, 51, 22}, 15, kRed, 2),
+        lettering(QStringLiteral("Slow"), {3, 183, 51, 22}, 15, kRed, 2),
         Shape{.rect = {58, 2, 37, 207}, .fill = solid(kTrack), .radius = 5},
         Polygon{.points = {{77, 4}, {90, 16}, {64, 16}}, .fill = solid(hex(0xd0d0d0))},
         Polygon{.points = {{77, 207}, {90, 195}, {64, 195}}, .fill = solid(hex(0xd0d0d0))},
@@ -291,7 +233,7 @@ Description arrowButton(const std::vector<QPointF>& triangle) {
   return {{42, 19},
           {
               Shape{.rect = {0, 0, 42, 19}, .fill = kBlueTile, .edge = kBlueTileEdge, .edgeWidth = 1.5},
-              Polygon{.points = triangle, .fill = solid(Qt::white), .edge = hex(0x0a2764), .edgeWidth = 1},
+              Polygon{.points = triangle, .fill = solid(Qt::white), .edge = kNavyOutline, .edgeWidth = 1},
           }};
 }
 
@@ -313,8 +255,7 @@ Description autoCallToggle(Fill fill, QColor edge, const QString& state) {
           button({137, 117}, fill, edge, 20) + std::vector<Element>{
               Text{.text = QStringLiteral("Turn Auto\nCall"), .box = {8, 8, 121, 62}, .size = 30,
                    .family = kLetterFace, .outline = edge, .outlineWidth = 2, .lineSpacing = 0.66},
-              Text{.text = state, .box = {8, 70, 121, 38}, .size = 30, .family = kLetterFace, .outline = edge,
-                   .outlineWidth = 2.5, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight},
+              lettering(state, {8, 70, 121, 38}, 30, edge, 2.5),
           }};
 }
 
@@ -371,8 +312,7 @@ Description muteTile(Fill fill, QColor edge, std::vector<Element> sign) {
 }
 
 Text muteCaption(const QString& caption, QColor outline) {
-  return Text{.text = caption, .box = {3, 40, 63, 16}, .size = 11, .family = kLetterFace, .outline = outline,
-              .outlineWidth = 1.5, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight};
+  return lettering(caption, {3, 40, 63, 16}, 11, outline, 1.5);
 }
 
 const QColor kMuteOnEdge = hex(0x15601c);
@@ -407,7 +347,7 @@ Description pickerNumeral(Fill fill, QColor edge, QColor outline) {
   return {{27, 40},
           {
               Shape{.rect = {0, 0, 27, 40}, .fill = fill, .edge = edge, .edgeWidth = 1},
-              numeral({2, 6, 23, 28}, 20, outline, 2),
+              lettering(QStringLiteral("%1"), {2, 6, 23, 28}, 20, outline, 2),
           }};
 }
 
@@ -417,8 +357,6 @@ const GroupDescription kAutoCallIntervalCheck{kPickerValues,
                                               {{{}, pickerNumeral(kPurple, kPurpleEdge, hex(0x1d4fc0))}}};
 
 const Description kAutoCallSpeedBack{{39, 361}, {Shape{.rect = {0, 0, 39, 361}, .fill = solid(hex(0x8c8c8c))}}};
-
-
 
 }  // namespace
 

@@ -112,7 +112,6 @@ const Description kPrintCardButton = barLook(
                      .family = kLetterFace, .outline = kOlive.edge, .outlineWidth = 1.5},
             });
 
-
 }  // namespace
 
 Artwork background() { return artworkOf(kBackground); }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "painter.h"
+
 namespace art {
 
 inline QColor hex(QRgb rgb, int alpha = 255) {
@@ -29,6 +31,25 @@ inline const QColor kWallTileC = hex(0x4891e6);
 inline const QColor kWallTileD = hex(0x3179d2);
 inline const QColor kTitleRed = hex(0xe0262b);
 inline const QColor kDeepBlue = hex(0x0d3a8a);
+
+// The callers' windows. The navy of the left panel: the rounded tiles that
+// sit on it are painted on it at their corners.
+inline const QColor kPanel = hex(0x0f2c6b);
+inline const QColor kPanelEdge = hex(0x3b6fc4);
+inline const QColor kRed = hex(0xe0262b);
+inline const QColor kOutlineBlue = hex(0x1a3fb0);
+inline const QColor kNavyOutline = hex(0x0a2764);
+inline const QColor kBannerRed = hex(0xd42a2f);  // the ground of the auto-call countdown
+inline const QColor kBarGrey = hex(0x474747);    // the speed bar, and the ground of its numerals
+inline const QColor kTrack = hex(0x262626);
+
+// The glossy tiles and buttons, each with its edge.
+inline const Fill kBlueTile = vertical(hex(0x5aa2ff), hex(0x1c56c4));
+inline const QColor kBlueTileEdge = hex(0x0c2f75);
+inline const Fill kGreenTile = vertical(hex(0x6ddc6a), hex(0x239339));
+inline const QColor kGreenTileEdge = hex(0x0f5a1e);
+inline const Fill kRedTile = vertical(hex(0xff6b5e), hex(0xc81e22));
+inline const QColor kRedTileEdge = hex(0x7a0c10);
 }  // namespace palette
 
 // "A".."Z" or "a".."z".

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "assets/cards_art.h"
@@ -20,73 +21,94 @@ namespace {
 
 // A picture, or a group whose members are painted until one comes out null.
 struct Entry {
+  Entry(const char* pictureName, platform::Artwork picture) : name(pictureName), single(std::move(picture)) {}
+  Entry(const char* groupName, platform::GroupArtwork members) : name(groupName), group(std::move(members)) {}
+
   QString name;
   platform::Artwork single;
   platform::GroupArtwork group;
 };
 
-std::vector<Entry> catalogue() {
+// The pictures of one window; their files are named "<window>_<picture>".
+struct Window {
+  QString name;
+  std::vector<Entry> pictures;
+};
+
+std::vector<Window> catalogue() {
   namespace lc = art::letter_caller;
   namespace wc = art::word_caller;
   return {
-      {"common_exitButton", art::exitButton(), {}},
-      {"menu_background", art::menu::background(), {}},
-      {"menu_lowerCaseLetters", art::menu::lowerCaseLetters(), {}},
-      {"menu_upperCaseLetters", art::menu::upperCaseLetters(), {}},
-      {"menu_kindergartenDolchWords", art::menu::kindergartenDolchWords(), {}},
-      {"menu_printCardButton", art::menu::printCardButton(), {}},
-      {"letter_caller_background", lc::background(), {}},
-      {"letter_caller_currentLetter", {}, lc::currentLetter()},
-      {"letter_caller_prevLetter", {}, lc::prevLetter()},
-      {"letter_caller_letterExample", {}, lc::letterExample()},
-      {"letter_caller_lowerCaseLetterExample", {}, lc::lowerCaseLetterExample()},
-      {"letter_caller_boardNum", {}, lc::boardNum()},
-      {"letter_caller_boardLetterGrey", {}, lc::boardLetterGrey()},
-      {"letter_caller_lowerCaseBoardLetter", {}, lc::lowerCaseBoardLetter()},
-      {"letter_caller_lowerCaseLetterGrey", {}, lc::lowerCaseLetterGrey()},
-      {"letter_caller_countdownInterval", {}, lc::countdownInterval()},
-      {"letter_caller_autoCallCountInterval", {}, lc::autoCallCountInterval()},
-      {"letter_caller_speedSetting", {}, lc::speedSetting()},
-      {"letter_caller_callALetterButton", lc::callALetterButton(), {}},
-      {"letter_caller_repeatLastCall", lc::repeatLastCall(), {}},
-      {"letter_caller_turnOffAutoCallTimer", lc::turnOffAutoCallTimer(), {}},
-      {"letter_caller_turnOnAutoCallTimer", lc::turnOnAutoCallTimer(), {}},
-      {"letter_caller_nextCallBanner", lc::nextCallBanner(), {}},
-      {"letter_caller_speedBar", lc::speedBar(), {}},
-      {"letter_caller_speedUpButton", lc::speedUpButton(), {}},
-      {"letter_caller_speedDownButton", lc::speedDownButton(), {}},
-      {"letter_caller_speedSelectedSlider", lc::speedSelectedSlider(), {}},
-      {"letter_caller_turnMuteOn", lc::turnMuteOn(), {}},
-      {"letter_caller_turnMuteOff", lc::turnMuteOff(), {}},
-      {"letter_caller_chooseGameButton", lc::chooseGameButton(), {}},
-      {"letter_caller_image1", lc::image1(), {}},
-      {"letter_caller_image4", lc::image4(), {}},
-      {"letter_caller_autoCallInterval", {}, lc::autoCallInterval()},
-      {"letter_caller_autoCallIntervalCheck", {}, lc::autoCallIntervalCheck()},
-      {"letter_caller_autoCallSpeedBack", lc::autoCallSpeedBack(), {}},
-      {"word_caller_background", wc::background(), {}},
-      {"word_caller_image1", wc::image1(), {}},
-      {"word_caller_currentWord", {}, wc::currentWord()},
-      {"word_caller_previousWord", {}, wc::previousWord()},
-      {"word_caller_callCount", {}, wc::callCount()},
-      {"word_caller_numberCalledBack", wc::numberCalledBack(), {}},
-      {"word_caller_banner", {}, wc::banner()},
-      {"word_caller_wordAreCalledBanner", wc::wordAreCalledBanner(), {}},
-      {"word_caller_hideWordsWhenCalledButton", wc::hideWordsWhenCalledButton(), {}},
-      {"word_caller_showWordsWhenCalledButton", wc::showWordsWhenCalledButton(), {}},
-      {"word_caller_resetGame", wc::resetGame(), {}},
-      {"word_caller_turnAutoCallerOffButton", wc::turnAutoCallerOffButton(), {}},
-      {"word_caller_turnAutoCallerOnButton", wc::turnAutoCallerOnButton(), {}},
-      {"word_caller_countdownNumber", {}, wc::countdownNumber()},
-      {"word_caller_autoCallTimerBack", wc::autoCallTimerBack(), {}},
-      {"word_caller_speedSetting", {}, wc::speedSetting()},
-      {"word_caller_v42SpeedBar", wc::v42SpeedBar(), {}},
-      {"word_caller_speedSelectedSlider", wc::speedSelectedSlider(), {}},
-      {"word_caller_speedUpButton", wc::speedUpButton(), {}},
-      {"word_caller_speedDownButton", wc::speedDownButton(), {}},
-      {"cards_background", art::cards::background(), {}},
-      {"cards_generateCardButton2", art::cards::generateCardButton2(), {}},
-      {"cards_printOutCardButton", art::cards::printOutCardButton(), {}},
+      {"common", {{"exitButton", art::exitButton()}}},
+      {"menu",
+       {
+           {"background", art::menu::background()},
+           {"lowerCaseLetters", art::menu::lowerCaseLetters()},
+           {"upperCaseLetters", art::menu::upperCaseLetters()},
+           {"kindergartenDolchWords", art::menu::kindergartenDolchWords()},
+           {"printCardButton", art::menu::printCardButton()},
+       }},
+      {"letter_caller",
+       {
+           {"background", lc::background()},
+           {"currentLetter", lc::currentLetter()},
+           {"prevLetter", lc::prevLetter()},
+           {"letterExample", lc::letterExample()},
+           {"lowerCaseLetterExample", lc::lowerCaseLetterExample()},
+           {"boardNum", lc::boardNum()},
+           {"boardLetterGrey", lc::boardLetterGrey()},
+           {"lowerCaseBoardLetter", lc::lowerCaseBoardLetter()},
+           {"lowerCaseLetterGrey", lc::lowerCaseLetterGrey()},
+           {"countdownInterval", lc::countdownInterval()},
+           {"autoCallCountInterval", lc::autoCallCountInterval()},
+           {"speedSetting", lc::speedSetting()},
+           {"callALetterButton", lc::callALetterButton()},
+           {"repeatLastCall", lc::repeatLastCall()},
+           {"turnOffAutoCallTimer", lc::turnOffAutoCallTimer()},
+           {"turnOnAutoCallTimer", lc::turnOnAutoCallTimer()},
+           {"nextCallBanner", lc::nextCallBanner()},
+           {"speedBar", lc::speedBar()},
+           {"speedUpButton", lc::speedUpButton()},
+           {"speedDownButton", lc::speedDownButton()},
+           {"speedSelectedSlider", lc::speedSelectedSlider()},
+           {"turnMuteOn", lc::turnMuteOn()},
+           {"turnMuteOff", lc::turnMuteOff()},
+           {"chooseGameButton", lc::chooseGameButton()},
+           {"image1", lc::image1()},
+           {"image4", lc::image4()},
+           {"autoCallInterval", lc::autoCallInterval()},
+           {"autoCallIntervalCheck", lc::autoCallIntervalCheck()},
+           {"autoCallSpeedBack", lc::autoCallSpeedBack()},
+       }},
+      {"word_caller",
+       {
+           {"background", wc::background()},
+           {"image1", wc::image1()},
+           {"currentWord", wc::currentWord()},
+           {"previousWord", wc::previousWord()},
+           {"callCount", wc::callCount()},
+           {"numberCalledBack", wc::numberCalledBack()},
+           {"banner", wc::banner()},
+           {"wordAreCalledBanner", wc::wordAreCalledBanner()},
+           {"hideWordsWhenCalledButton", wc::hideWordsWhenCalledButton()},
+           {"showWordsWhenCalledButton", wc::showWordsWhenCalledButton()},
+           {"resetGame", wc::resetGame()},
+           {"turnAutoCallerOffButton", wc::turnAutoCallerOffButton()},
+           {"turnAutoCallerOnButton", wc::turnAutoCallerOnButton()},
+           {"countdownNumber", wc::countdownNumber()},
+           {"autoCallTimerBack", wc::autoCallTimerBack()},
+           {"speedSetting", wc::speedSetting()},
+           {"v42SpeedBar", wc::v42SpeedBar()},
+           {"speedSelectedSlider", wc::speedSelectedSlider()},
+           {"speedUpButton", wc::speedUpButton()},
+           {"speedDownButton", wc::speedDownButton()},
+       }},
+      {"cards",
+       {
+           {"background", art::cards::background()},
+           {"generateCardButton2", art::cards::generateCardButton2()},
+           {"printOutCardButton", art::cards::printOutCardButton()},
+       }},
   };
 }
 
@@ -103,18 +125,21 @@ int writeAll(const QString& folder, qreal dpr) {
   }
   const QDir dir(folder);
   int written = 0;
-  for (const Entry& entry : catalogue()) {
-    if (entry.single) {
-      if (!save(entry.single(dpr), dir.filePath(entry.name + ".png"))) return 1;
-      ++written;
-      continue;
-    }
-    for (int member = 0;; ++member) {
-      const QImage image = entry.group(member, dpr);
-      if (image.isNull()) break;
-      const QString name = QStringLiteral("%1_%2.png").arg(entry.name).arg(member, 2, 10, QLatin1Char('0'));
-      if (!save(image, dir.filePath(name))) return 1;
-      ++written;
+  for (const Window& window : catalogue()) {
+    for (const Entry& entry : window.pictures) {
+      const QString name = window.name + '_' + entry.name;
+      if (entry.single) {
+        if (!save(entry.single(dpr), dir.filePath(name + ".png"))) return 1;
+        ++written;
+        continue;
+      }
+      for (int member = 0;; ++member) {
+        const QImage image = entry.group(member, dpr);
+        if (image.isNull()) break;
+        const QString file = QStringLiteral("%1_%2.png").arg(name).arg(member, 2, 10, QLatin1Char('0'));
+        if (!save(image, dir.filePath(file))) return 1;
+        ++written;
+      }
     }
   }
   std::printf("%d pictures written to %s\n", written, qPrintable(folder));

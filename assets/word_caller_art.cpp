@@ -1,5 +1,6 @@
 #include "word_caller_art.h"
 
+#include "shared/dolch_word_table.h"
 #include "kit.h"
 #include "artwork.h"
 #include "painter.h"
@@ -8,46 +9,7 @@
 namespace art::word_caller {
 namespace {
 
-// The navy of the left panel: the word tiles' corners are painted in it.
-const QColor kPanel = hex(0x0f2c6b);
-const QColor kPanelEdge = hex(0x3b6fc4);
-const QColor kRed = hex(0xe0262b);
-const QColor kOutlineBlue = hex(0x1a3fb0);
-const QColor kNavyOutline = hex(0x0a2764);
-const QColor kBarGrey = hex(0x474747);  // the ground of the interval numerals too
-const QColor kTrack = hex(0x262626);
-
-const Fill kBlueTile = vertical(hex(0x5aa2ff), hex(0x1c56c4));
-const QColor kBlueTileEdge = hex(0x0c2f75);
-const Fill kGreenTile = vertical(hex(0x6ddc6a), hex(0x239339));
-const QColor kGreenTileEdge = hex(0x0f5a1e);
-const Fill kRedTile = vertical(hex(0xff6b5e), hex(0xc81e22));
-const QColor kRedTileEdge = hex(0x7a0c10);
-
-QRectF whole(QSize size) { return QRectF(QPointF(0, 0), QSizeF(size)); }
-
-// A rounded tile with its edge, on a ground of the colour it sits on.
-std::vector<Element> tileOn(QColor ground, QSize size, Fill fill, QColor edge, qreal radius) {
-  return {
-      Shape{.rect = whole(size), .fill = solid(ground)},
-      Shape{.rect = whole(size).adjusted(0.5, 0.5, -0.5, -0.5), .fill = fill, .radius = radius, .edge = edge,
-            .edgeWidth = 1.5},
-  };
-}
-
-// A rounded button with transparent corners.
-std::vector<Element> button(QSize size, Fill fill, QColor edge, qreal radius) {
-  return {
-      Shape{.rect = whole(size).adjusted(0.5, 0.5, -0.5, -0.5), .fill = fill, .radius = radius, .edge = edge,
-            .edgeWidth = 2},
-      gloss({5, 4, size.width() - 10.0, size.height() * 0.4}, radius - 4),
-  };
-}
-
-Text lettering(const QString& text, QRectF box, qreal size, QColor outline, qreal outlineWidth) {
-  return Text{.text = text, .box = box, .size = size, .family = kLetterFace, .outline = outline,
-              .outlineWidth = outlineWidth, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight};
-}
+using namespace palette;
 
 // ---- The window's backdrops -------------------------------------------------
 
@@ -72,18 +34,8 @@ Description diagonalTiles(QSize size) {
 
 const Description kBackground = diagonalTiles({977, 601});
 
-const Description kImage1{
-    {226, 601},
-    {
-        Shape{.rect = {0, 0, 226, 601}, .fill = solid(kPanel)},
-        Stroke{.points = {{225, 0}, {225, 601}}, .colour = kPanelEdge, .width = 2},
-        Text{.text = QStringLiteral("Current Word"), .box = {4, 8, 218, 26}, .size = 20, .family = kLetterFace,
-             .colour = hex(0xff80bf), .outline = hex(0x4a1036), .outlineWidth = 1.5, .anchor = Text::Anchor::Ink,
-             .sizing = Text::Sizing::CapHeight},
-        Text{.text = QStringLiteral("Last Word"), .box = {4, 249, 218, 26}, .size = 20, .family = kLetterFace,
-             .colour = hex(0x72e27c), .outline = hex(0x0d3a14), .outlineWidth = 1.5, .anchor = Text::Anchor::Ink,
-             .sizing = Text::Sizing::CapHeight},
-    }};
+const Description kImage1 =
+    callerPanel(QStringLiteral("Current Word"), {4, 8, 218, 26}, QStringLiteral("Last Word"), {4, 249, 218, 26});
 
 // ---- The current and previous word ------------------------------------------
 
@@ -163,16 +115,13 @@ const Description kNumberCalledBack{
 // ---- The board --------------------------------------------------------------
 
 // The words of the word table, in board order, as the banners write them.
-const std::vector<QString> kBannerWords = {
-    "all",   "now",  "under", "brown",  "please", "soon",  "four",  //
-    "into",  "will", "saw",   "they",   "ate",    "good",  "did",   //
-    "must",  "want", "have",  "came",   "black",  "like",  "are",   //
-    "there", "well", "too",   "pretty", "yes",    "no",    "white", //
-    "our",   "ran",  "that",  "eat",    "went",   "be",    "get",   //
-    "what",  "was",  "she",   "at",     "but",    "on",    "do",    //
-    "he",    "with", "out",   "so",     "am",     "new",   "say",   //
-    "this",  "who",  "ride",
-};
+std::vector<QString> smallLetterWords() {
+  std::vector<QString> words;
+  for (const QString& word : shared::DolchWordTable()) words.push_back(word.toLower());
+  return words;
+}
+
+const std::vector<QString> kBannerWords = smallLetterWords();
 
 const GroupDescription kBanner{
     kBannerWords,
@@ -201,9 +150,7 @@ Description wordsWhenCalled(const QString& firstLine, Fill ground, QColor veins,
               Shape{.rect = {0, 0, 201, 67}, .fill = ground, .edge = border, .edgeWidth = 3},
               Pattern{.kind = Pattern::Kind::Marble, .area = {3, 3, 195, 61}, .cell = {5, 0}, .first = solid(veins),
                       .second = solid(white(60)), .count = 18, .seed = 11},
-              Text{.text = firstLine, .box = {8, 4, 185, 31}, .size = 22, .family = kLetterFace,
-                   .outline = kOutlineBlue, .outlineWidth = 2.5, .anchor = Text::Anchor::Ink,
-                   .sizing = Text::Sizing::CapHeight},
+              lettering(firstLine, {8, 4, 185, 31}, 22, kOutlineBlue, 2.5),
               Text{.text = QStringLiteral("When Called."), .box = {8, 36, 185, 27}, .size = 19, .family = kLetterFace,
                    .colour = kRed, .outline = Qt::white, .outlineWidth = 2, .anchor = Text::Anchor::Ink,
                    .sizing = Text::Sizing::CapHeight},
@@ -244,21 +191,19 @@ std::vector<QString> twoDigits(int from, int to) {
   return texts;
 }
 
-const QColor kTimerRed = hex(0xd42a2f);
-
 const GroupDescription kCountdownNumber{
     twoDigits(0, 20),
     {{{}, {{54, 33},
-           tileOn(kTimerRed, {54, 33}, vertical(hex(0x68b0ff), hex(0x1a4fb5)), kBlueTileEdge, 6) +
+           tileOn(kBannerRed, {54, 33}, vertical(hex(0x68b0ff), hex(0x1a4fb5)), kBlueTileEdge, 6) +
                std::vector<Element>{lettering(QStringLiteral("%1"), {3, 3, 48, 27}, 21, kRed, 2)}}}}};
 
 const Description kAutoCallTimerBack{
     {221, 76},
     {
-        Shape{.rect = {0.5, 0.5, 220, 75}, .fill = solid(kTimerRed), .radius = 8, .edge = kRedTileEdge,
+        Shape{.rect = {0.5, 0.5, 220, 75}, .fill = solid(kBannerRed), .radius = 8, .edge = kRedTileEdge,
               .edgeWidth = 2},
         gloss({4, 3, 213, 24}, 5, 80),
-        lettering(QStringLiteral("Next Number In.."), {6, 5, 209, 21}, 16, hex(0x7a0c10), 2),
+        lettering(QStringLiteral("Next Number In.."), {6, 5, 209, 21}, 16, kRedTileEdge, 2),
     }};
 
 // Sits on the track in the bar's upper band.
@@ -287,10 +232,8 @@ const Description kV42SpeedBar{
         arrow(9, 31, 21, 11, Qt::white),
         arrow(247, 225, 21, 11, Qt::white),
         Shape{.rect = {42, 3, 172, 36}, .fill = solid(kTrack), .radius = 4},
-        Text{.text = QStringLiteral("Fast"), .box = {4, 52, 76, 24}, .size = 17, .family = kLetterFace,
-             .outline = kRed, .outlineWidth = 2, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight},
-        Text{.text = QStringLiteral("Slow"), .box = {176, 52, 76, 24}, .size = 17, .family = kLetterFace,
-             .outline = kRed, .outlineWidth = 2, .anchor = Text::Anchor::Ink, .sizing = Text::Sizing::CapHeight},
+        lettering(QStringLiteral("Fast"), {4, 52, 76, 24}, 17, kRed, 2),
+        lettering(QStringLiteral("Slow"), {176, 52, 76, 24}, 17, kRed, 2),
     }};
 
 // The thumb: the tick below shows through its slot.
@@ -315,8 +258,6 @@ Description arrowButton(qreal tipX, qreal baseX) {
 
 const Description kSpeedUpButton = arrowButton(8, 31);
 const Description kSpeedDownButton = arrowButton(33, 10);
-
-
 
 }  // namespace
 
