@@ -106,6 +106,10 @@ class BingoSightWordsKindergarten : public platform::Form {
   // The working values of the shuffle.
   shared::TwoPassShuffle shuffle_;
 
+  // The word of the latest call ("Word" before the first) and the word to
+  // show as the previous one.
+  const QString& CurrentWordText() const { return Label1.caption(); }
+  const QString& PreviousWordText() const { return Label2.caption(); }
   bool WordsHidden() const { return ShowWordsWhenCalledButton.visible(); }
   bool SoundMuted() const { return turnmuteoff.visible(); }
   bool AutoCallerOn() const { return !TurnAutoCallerONButton.visible(); }

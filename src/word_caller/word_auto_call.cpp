@@ -41,10 +41,10 @@ void BingoSightWordsKindergarten::AdjustAutoCallerSpeedSlider() {
     if (AutoTimerInterval.caption() != DecimalText(seconds)) continue;
     const int row = seconds - kFastest;
     AutoCall.setEnabled(false);
-    SpeedSelectedSlider.move(layout::kSpeedSliderLefts[static_cast<std::size_t>(row)], layout::kSliderTop);
+    SpeedSelectedSlider.move(layout::SpeedSliderTable[static_cast<std::size_t>(row)], layout::kSliderTop);
     AutoCallCountInterval(row).show();
     countdowninterval.setCaption(QStringLiteral("Words will be called every %1 seconds.").arg(seconds));
-    if (!TurnAutoCallerONButton.visible()) AutoCall.setEnabled(true);
+    if (AutoCallerOn()) AutoCall.setEnabled(true);
   }
 }
 

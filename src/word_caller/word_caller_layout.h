@@ -64,11 +64,11 @@ constexpr int kSpeedSettingHeight = 480;
 constexpr int kSliderTop = 7440;
 // The Left of the tick of each interval, 2 seconds first; the thumb takes the
 // Left of the tick it covers.
-constexpr std::array<int, kIntervalCount> kSpeedSliderLefts{4120, 4260, 4400, 4530, 4670, 4800, 4930,
-                                                            5070, 5210, 5340, 5480, 5610, 5750, 5880,
-                                                            6020, 6150, 6280, 6420, 6550};
+constexpr std::array<int, kIntervalCount> SpeedSliderTable{4120, 4260, 4400, 4530, 4670, 4800, 4930,
+                                                           5070, 5210, 5340, 5480, 5610, 5750, 5880,
+                                                           6020, 6150, 6280, 6420, 6550};
 constexpr TwipRect speedSettingPlace(int k) {
-  return {kSpeedSliderLefts[static_cast<std::size_t>(k)], kSpeedSettingTop, kSpeedSettingWidth, kSpeedSettingHeight};
+  return {SpeedSliderTable[static_cast<std::size_t>(k)], kSpeedSettingTop, kSpeedSettingWidth, kSpeedSettingHeight};
 }
 constexpr TwipRect SpeedSelectedSlider{5760, 7440, 120, 600};
 constexpr TwipRect V42SpeedBar{3480, 7440, 3840, 1590};

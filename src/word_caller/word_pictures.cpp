@@ -8,15 +8,15 @@ namespace layout = word_caller_layout;
 
 void BingoSightWordsKindergarten::CheckForNewCurrentCall() {
   CurrentWord.hideAll();
-  if (const std::optional<int> k = WordPictureIndex(Label1.caption())) CurrentWord(*k).show();
+  if (const std::optional<int> k = WordPictureIndex(CurrentWordText())) CurrentWord(*k).show();
   if (WordsHidden()) CurrentWord.showOnly(layout::kHiddenWordPicture);
 }
 
 void BingoSightWordsKindergarten::CheckForNewPREVCall() {
   PreviousWord.hideAll();
   CheckForBoardWord();
-  if (Label2.caption() == QStringLiteral("Word")) PreviousWord(0).show();
-  if (const std::optional<int> k = WordPictureIndex(Label2.caption())) PreviousWord(*k).show();
+  if (PreviousWordText() == QStringLiteral("Word")) PreviousWord(0).show();
+  if (const std::optional<int> k = WordPictureIndex(PreviousWordText())) PreviousWord(*k).show();
   if (WordsHidden()) PreviousWord.showOnly(layout::kHiddenWordPicture);
 }
 

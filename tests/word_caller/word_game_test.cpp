@@ -35,6 +35,11 @@ TEST_F(WordCallerTest, OpensReadyForTheFirstCall) {
   EXPECT_EQ(caller->SpeedSelectedSlider.Top(), 7440);
   EXPECT_EQ(caller->countdowninterval.caption(), "Words will be called every 9 seconds.");
   EXPECT_TRUE(caller->countdowninterval.visible());
+  // White bold Arial straight on the red panel.
+  EXPECT_EQ(caller->countdowninterval.fontName(), "Arial");
+  EXPECT_EQ(caller->countdowninterval.fontSize(), 9.75);
+  EXPECT_TRUE(caller->countdowninterval.fontBold());
+  EXPECT_FALSE(caller->countdowninterval.backColor().has_value());
   EXPECT_TRUE(board().isEmpty());
   EXPECT_TRUE(caller->WordAreCalledBanner.visible());
 
@@ -46,6 +51,7 @@ TEST_F(WordCallerTest, OpensReadyForTheFirstCall) {
   EXPECT_TRUE(caller->TurnAutoCallerONButton.visible());
   EXPECT_FALSE(caller->TurnAutoCallerOFFButton.visible());
   EXPECT_FALSE(caller->AutoCall.enabled());
+  EXPECT_EQ(caller->AutoCall.interval(), 1000);
 
   // The stores: a full bag in a shuffled order, nothing called yet.
   EXPECT_EQ(asSet(caller->WordList.items()), asSet(shared::DolchWordTable()));
