@@ -1,6 +1,7 @@
 #include "word_caller_art.h"
 
 #include "shared/dolch_word_table.h"
+#include "shared/word_picture_index.h"
 #include "kit.h"
 #include "artwork.h"
 #include "painter.h"
@@ -40,12 +41,7 @@ const Description kImage1 =
 // ---- The current and previous word ------------------------------------------
 
 // The words of members 1..52, in the order the word pictures are numbered.
-const std::vector<QString> kWordPictureWords = {
-    "All",  "Now",  "Under", "Brown", "Please", "Be",    "Did",  "Good", "Must", "Am",   "But",   "Do",   "Have",
-    "Are",  "Came", "Get",   "Like",  "Pretty", "New",   "On",   "Say",  "What", "No",   "Out",   "So",   "Well",
-    "Will", "Saw",  "Soon",  "Went",  "Yes",    "At",    "He",   "She",  "This", "Was",  "Ate",   "Into", "That",
-    "Too",  "Who",  "Eat",   "Our",   "They",   "Want",  "With", "Ran",  "Four", "Black", "Ride", "There", "White",
-};
+const std::vector<QString> kWordPictureWords(shared::WordPictureOrder().begin(), shared::WordPictureOrder().end());
 
 std::vector<QString> startWordsAndHidden(const QString& start, const QString& hidden) {
   std::vector<QString> texts{start};

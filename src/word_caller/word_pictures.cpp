@@ -2,13 +2,13 @@
 #include "shared/decimal_text.h"
 #include "word_caller/bingo_sight_words_kindergarten.h"
 #include "word_caller/word_caller_layout.h"
-#include "word_caller/word_picture_index.h"
+#include "shared/word_picture_index.h"
 
 namespace layout = word_caller_layout;
 
 void BingoSightWordsKindergarten::CheckForNewCurrentCall() {
   CurrentWord.hideAll();
-  if (const std::optional<int> k = WordPictureIndex(CurrentWordText())) CurrentWord(*k).show();
+  if (const std::optional<int> k = shared::WordPictureIndex(CurrentWordText())) CurrentWord(*k).show();
   if (WordsHidden()) CurrentWord.showOnly(layout::kHiddenWordPicture);
 }
 
@@ -16,7 +16,7 @@ void BingoSightWordsKindergarten::CheckForNewPREVCall() {
   PreviousWord.hideAll();
   CheckForBoardWord();
   if (PreviousWordText() == QStringLiteral("Word")) PreviousWord(0).show();
-  if (const std::optional<int> k = WordPictureIndex(PreviousWordText())) PreviousWord(*k).show();
+  if (const std::optional<int> k = shared::WordPictureIndex(PreviousWordText())) PreviousWord(*k).show();
   if (WordsHidden()) PreviousWord.showOnly(layout::kHiddenWordPicture);
 }
 

@@ -10,7 +10,7 @@
 #include "shared/sound_paths.h"
 #include "support/window_test.h"
 #include "word_caller/bingo_sight_words_kindergarten.h"
-#include "word_caller/word_picture_index.h"
+#include "shared/word_picture_index.h"
 
 // Captions read as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -36,7 +36,7 @@ class WordCallerTest : public testing_support::WindowTest {
     while (caller->numcount.caption().toInt() < count) caller->CallALetterButton_Click();
   }
 
-  static int pictureOf(const QString& word) { return WordPictureIndex(word).value_or(-1); }
+  static int pictureOf(const QString& word) { return shared::WordPictureIndex(word).value_or(-1); }
   static std::vector<SoundCall> playOf(const QString& word) {
     return {SoundCall{shared::WordSoundPath(word).toStdString(), kPlayFlags}};
   }

@@ -120,10 +120,10 @@ TEST_F(WordCallerTest, EveryWordHasItsOwnPictureInThePictureOrder) {
   // The first five agree with the word table, later ones do not.
   for (const Case& c : {Case{"All", 1}, Case{"Please", 5}, Case{"Be", 6}, Case{"Soon", 29}, Case{"Into", 38},
                         Case{"White", 52}})
-    EXPECT_EQ(WordPictureIndex(c.word), c.member) << c.word.toStdString();
+    EXPECT_EQ(shared::WordPictureIndex(c.word), c.member) << c.word.toStdString();
   for (const QString& other : {QStringLiteral("Word"), QStringLiteral("Prev Word"), QStringLiteral("into"),
                                QStringLiteral("INTO"), QStringLiteral("Into "), QString()})
-    EXPECT_FALSE(WordPictureIndex(other).has_value()) << other.toStdString();
+    EXPECT_FALSE(shared::WordPictureIndex(other).has_value()) << other.toStdString();
 
   // One member per word, and the picture of that member writes that word.
   const std::vector<QString>& painted = art::word_caller::wordPictureWords();

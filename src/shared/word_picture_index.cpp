@@ -1,11 +1,10 @@
-#include "word_caller/word_picture_index.h"
+#include "shared/word_picture_index.h"
 
 #include <QStringList>
 
-namespace {
+namespace shared {
 
-// Word k - 1 is shown by member k.
-const QStringList& pictureOrder() {
+const QStringList& WordPictureOrder() {
   static const QStringList words = {
       "All",  "Now",  "Under", "Brown", "Please", "Be",    "Did",   //  1 to  7
       "Good", "Must", "Am",    "But",   "Do",     "Have",  "Are",   //  8 to 14
@@ -19,10 +18,10 @@ const QStringList& pictureOrder() {
   return words;
 }
 
-}  // namespace
-
 std::optional<int> WordPictureIndex(const QString& word) {
-  const qsizetype at = pictureOrder().indexOf(word);
+  const qsizetype at = WordPictureOrder().indexOf(word);
   if (at < 0) return std::nullopt;
   return static_cast<int>(at) + 1;
 }
+
+}  // namespace shared
