@@ -39,13 +39,14 @@ struct Geometry {
 
 // Where cell k stands: on which card (0 for card 1), in which row and column.
 // Card 1 numbers its cells in reading order; cards 2 to 4 number theirs
-// backwards, their lowest cell at the bottom right.
+// backwards, their lowest cell at the bottom right. Both windows number their
+// cells so.
 struct Spot {
   int card;
   int row;
   int column;
 };
-constexpr Spot spotOf(int k) {
+constexpr Spot CardSheet(int k) {
   const int card = k / kCellsPerCard;
   const int i = k % kCellsPerCard;
   const int reading = card == 0 ? i : kCellsPerCard - 1 - i;
@@ -61,16 +62,46 @@ constexpr Rule ruleOf(const Geometry& g, int r) {
   return {g.rowRuleLeft, g.rowRules[r - 2], g.rowRuleRight, g.rowRules[r - 2]};
 }
 
-// Card c's frame, its border and its rules, with the design caption.
-platform::LabelStyle frameStyle();
+// The frames of cards 1 to 4, in that order.
+using Frames = std::array<platform::Frame*, kCards>;
+
+// Card c's frame (0 for card 1), with the design caption.
 platform::Frame cardFrame(platform::Container& window, const Geometry& g, int card);
-platform::Shape cardBorder(platform::Frame& frame, const Geometry& g);
-platform::Line cardRule(platform::Frame& frame, const Geometry& g, int rule);
+
+// The border and the four rules of every card, named as in both windows:
+// Shape1 to Shape4, one in each card's frame, and Line1 to Line16, four to a
+// card (Line1 to Line4 on card 1, Line5 to Line8 on card 2, and so on), of
+// which the first two stand between the columns and the last two between the
+// rows.
+struct Outlines {
+  Outlines(const Frames& frames, const Geometry& g);
+
+  platform::Shape Shape1;
+  platform::Shape Shape2;
+  platform::Shape Shape3;
+  platform::Shape Shape4;
+  platform::Line Line1;
+  platform::Line Line2;
+  platform::Line Line3;
+  platform::Line Line4;
+  platform::Line Line5;
+  platform::Line Line6;
+  platform::Line Line7;
+  platform::Line Line8;
+  platform::Line Line9;
+  platform::Line Line10;
+  platform::Line Line11;
+  platform::Line Line12;
+  platform::Line Line13;
+  platform::Line Line14;
+  platform::Line Line15;
+  platform::Line Line16;
+};
 
 // The 36 cells, Card1Letter(0) to Card1Letter(35), each in its card's frame.
 class Cells {
  public:
-  Cells(const std::array<platform::Frame*, kCards>& frames, const Geometry& g, const platform::LabelStyle& style);
+  Cells(const Frames& frames, const Geometry& g, const platform::LabelStyle& style);
 
   platform::Label& operator()(int k) { return *cells_.at(static_cast<size_t>(k)); }
   const platform::Label& operator()(int k) const { return *cells_.at(static_cast<size_t>(k)); }

@@ -7,9 +7,7 @@
 #include "platform/forms.h"
 
 namespace layout = print_cards_alphabet_layout;
-using card_sheet::cardBorder;
 using card_sheet::cardFrame;
-using card_sheet::cardRule;
 using platform::Forms;
 
 namespace {
@@ -34,26 +32,7 @@ PrintCardsAlphabet::PrintCardsAlphabet()
       Card2Fr(cardFrame(*this, layout::kCards, 1)),
       Card3Fr(cardFrame(*this, layout::kCards, 2)),
       Card4Fr(cardFrame(*this, layout::kCards, 3)),
-      Shape1(cardBorder(Card1Fr, layout::kCards)),
-      Shape2(cardBorder(Card2Fr, layout::kCards)),
-      Shape3(cardBorder(Card3Fr, layout::kCards)),
-      Shape4(cardBorder(Card4Fr, layout::kCards)),
-      Line1(cardRule(Card1Fr, layout::kCards, 0)),
-      Line2(cardRule(Card1Fr, layout::kCards, 1)),
-      Line3(cardRule(Card1Fr, layout::kCards, 2)),
-      Line4(cardRule(Card1Fr, layout::kCards, 3)),
-      Line5(cardRule(Card2Fr, layout::kCards, 0)),
-      Line6(cardRule(Card2Fr, layout::kCards, 1)),
-      Line7(cardRule(Card2Fr, layout::kCards, 2)),
-      Line8(cardRule(Card2Fr, layout::kCards, 3)),
-      Line9(cardRule(Card3Fr, layout::kCards, 0)),
-      Line10(cardRule(Card3Fr, layout::kCards, 1)),
-      Line11(cardRule(Card3Fr, layout::kCards, 2)),
-      Line12(cardRule(Card3Fr, layout::kCards, 3)),
-      Line13(cardRule(Card4Fr, layout::kCards, 0)),
-      Line14(cardRule(Card4Fr, layout::kCards, 1)),
-      Line15(cardRule(Card4Fr, layout::kCards, 2)),
-      Line16(cardRule(Card4Fr, layout::kCards, 3)),
+      outlines({&Card1Fr, &Card2Fr, &Card3Fr, &Card4Fr}, layout::kCards),
       Card1Letter({&Card1Fr, &Card2Fr, &Card3Fr, &Card4Fr}, layout::kCards,
                   card_sheet::cellStyle(platform::LabelStyle{}.backColor)),
       LetterList(*this, layout::LetterList),

@@ -42,26 +42,8 @@ class PrintCardsAlphabet : public platform::Form {
   platform::Frame Card2Fr;
   platform::Frame Card3Fr;
   platform::Frame Card4Fr;
-  platform::Shape Shape1;
-  platform::Shape Shape2;
-  platform::Shape Shape3;
-  platform::Shape Shape4;
-  platform::Line Line1;
-  platform::Line Line2;
-  platform::Line Line3;
-  platform::Line Line4;
-  platform::Line Line5;
-  platform::Line Line6;
-  platform::Line Line7;
-  platform::Line Line8;
-  platform::Line Line9;
-  platform::Line Line10;
-  platform::Line Line11;
-  platform::Line Line12;
-  platform::Line Line13;
-  platform::Line Line14;
-  platform::Line Line15;
-  platform::Line Line16;
+  // Shape1 to Shape4 and Line1 to Line16: the cards' borders and rules.
+  card_sheet::Outlines outlines;
   card_sheet::Cells Card1Letter;
   platform::ListBox LetterList;
   // CardGameType, the game type the cards show.

@@ -7,6 +7,7 @@
 #include "cards_fixture.h"
 #include "shared/dolch_word_table.h"
 #include "shared/letter_table.h"
+#include "shared/two_pass_shuffle.h"
 
 using namespace cards_testing;
 
@@ -20,6 +21,17 @@ const QStringList& itemsOf(const QString& gameType) {
 
 // The cells of card c (0 to 3), nine of them.
 QStringList card(const QStringList& cells, int c) { return cells.mid(9 * c, 9); }
+
+// A plain list of texts, shuffled beside the card maker's working list.
+struct Texts {
+  QStringList items;
+  void clear() { items.clear(); }
+  void addItem(const QString& text) { items.append(text); }
+  void removeItem(int index) { items.removeAt(index); }
+  void setList(int index, const QString& text) { items[index] = text; }
+  QString list(int index) const { return items.at(index); }
+  int listCount() const { return static_cast<int>(items.size()); }
+};
 
 TEST_F(CardMakerTest, OpensWithFourCardsOfSmallLetters) {
   open();
@@ -137,6 +149,42 @@ TEST_F(CardMakerTest, EachCardTakesItsListPositionsInCellOrder) {
   }
 }
 
+// A selection fills the working list with the whole table and shuffles it
+// twice, fills card 1, and shuffles twice more before each later card and
+// after the last; every shuffle reseeds and makes two passes.
+TEST_F(CardMakerTest, ASelectionShufflesTheListTwiceBeforeEachCard) {
+  // Cells 0 to 35, as list positions at the time their card is filled.
+  const std::vector<std::vector<int>> positions = {{8, 0, 1, 2, 3, 4, 5, 6, 7},
+                                                   {8, 9, 10, 11, 12, 13, 14, 15, 16},
+                                                   {17, 18, 19, 20, 21, 22, 23, 24, 25},
+                                                   {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  open();
+  for (const QString& gameType : {kWords, kUpper, kLower}) {
+    SCOPED_TRACE(gameType.toStdString());
+    int reseeds = 0;
+    platform::setRandomizeSource([&reseeds, n = std::uint64_t{500}]() mutable {
+      ++reseeds;
+      return n++;
+    });
+    choose(gameType);
+    EXPECT_EQ(reseeds, 10);
+
+    platform::setRandomizeSource([n = std::uint64_t{500}]() mutable { return n++; });
+    Texts list{itemsOf(gameType)};
+    shared::TwoPassShuffle shuffle;
+    QStringList expected;
+    for (const std::vector<int>& card : positions) {
+      shuffle(list);
+      shuffle(list);
+      for (const int p : card) expected.append(list.list(p));
+    }
+    shuffle(list);
+    shuffle(list);
+    EXPECT_EQ(captions(maker->Card1Letter), expected);
+    EXPECT_EQ(maker->LetterList.items(), list.items);
+  }
+}
+
 TEST_F(CardMakerTest, CellsStandOnTheirCardsInTheSheetsNumbering) {
   // Cell numbers as seen, row by row, on cards 1 to 4.
   const std::vector<std::vector<int>> seen = {{0, 1, 2, 3, 4, 5, 6, 7, 8},
@@ -168,6 +216,56 @@ TEST_F(CardMakerTest, CellsStandOnTheirCardsInTheSheetsNumbering) {
         EXPECT_EQ(cell.Left(), w.columns[static_cast<size_t>(spot % 3)]);
         EXPECT_EQ(cell.Top(), w.rows[static_cast<size_t>(spot / 3)]);
         EXPECT_EQ(QSize(cell.Width(), cell.Height()), w.cell);
+      }
+    }
+  }
+}
+
+// Each card's border and its four rules, in its own frame, in both windows.
+TEST_F(CardMakerTest, EachCardHasItsBorderAndRules) {
+  using O = card_sheet::Outlines;
+  const std::array<platform::Shape O::*, 4> shapes = {&O::Shape1, &O::Shape2, &O::Shape3, &O::Shape4};
+  const std::array<platform::Line O::*, 16> lines = {&O::Line1,  &O::Line2,  &O::Line3,  &O::Line4,
+                                                     &O::Line5,  &O::Line6,  &O::Line7,  &O::Line8,
+                                                     &O::Line9,  &O::Line10, &O::Line11, &O::Line12,
+                                                     &O::Line13, &O::Line14, &O::Line15, &O::Line16};
+  struct Window {
+    const char* name;
+    std::array<platform::Frame*, 4> frames;
+    const O* outlines;
+    QRect border;
+    std::array<int, 2> columnRules, rowRules;
+    int ruleTop, ruleBottom, ruleLeft, ruleRight;
+  };
+  open();
+  PrintOutCardsV1& sheet = Forms::show<PrintOutCardsV1>();
+  const std::vector<Window> windows = {
+      {"card maker", {&maker->Card1Fr, &maker->Card2Fr, &maker->Card3Fr, &maker->Card4Fr}, &maker->outlines,
+       QRect(120, 360, 4335, 3975), {1560, 3000}, {1680, 3000}, 360, 4320, 120, 4440},
+      {"print sheet", {&sheet.Card1Fr, &sheet.Frame1, &sheet.Frame2, &sheet.Frame3}, &sheet.outlines,
+       QRect(120, 360, 5415, 5055), {1920, 3720}, {2040, 3720}, 360, 5400, 120, 5520},
+  };
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.name);
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(c + 1);
+      QWidget* frame = w.frames[static_cast<size_t>(c)]->widget();
+      const platform::Shape& shape = w.outlines->*shapes[static_cast<size_t>(c)];
+      EXPECT_EQ(shape.widget()->parentWidget(), frame);
+      EXPECT_EQ(QRect(shape.Left(), shape.Top(), shape.Width(), shape.Height()), w.border);
+      for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(4 * c + r + 1);
+        const platform::Line& line = w.outlines->*lines[static_cast<size_t>(4 * c + r)];
+        EXPECT_EQ(line.widget()->parentWidget(), frame);
+        if (r < 2) {  // between the columns, from top to bottom
+          EXPECT_EQ(line.Left(), w.columnRules[static_cast<size_t>(r)]);
+          EXPECT_EQ(line.Top(), w.ruleTop);
+          EXPECT_EQ(line.Top() + line.Height(), w.ruleBottom);
+        } else {  // between the rows, from left to right
+          EXPECT_EQ(line.Top(), w.rowRules[static_cast<size_t>(r - 2)]);
+          EXPECT_EQ(line.Left(), w.ruleLeft);
+          EXPECT_EQ(line.Left() + line.Width(), w.ruleRight);
+        }
       }
     }
   }
@@ -218,6 +316,26 @@ TEST_F(CardMakerTest, LeavingClosesTheCardMakerAndShowsTheMenu) {
     maker->unload();
     settle();
   }
+}
+
+// The menu's bar shows the card maker that its hidden button opened: no
+// second Load, the same game type and cards.
+TEST_F(CardMakerTest, OpeningItAgainWhileLoadedKeepsItsCards) {
+  ChooseBingoGame& menu = Forms::show<ChooseBingoGame>();
+  menu.Command2_Click();
+  maker = Forms::find<PrintCardsAlphabet>();
+  ASSERT_NE(maker, nullptr);
+  choose(kWords);
+  const QStringList cards = captions(maker->Card1Letter);
+  menu.PrintCardButton_Click();
+  EXPECT_EQ(Forms::find<PrintCardsAlphabet>(), maker);
+  EXPECT_TRUE(maker->visible());
+  EXPECT_FALSE(menu.visible());
+  EXPECT_EQ(maker->GameList.items(), (QStringList{kLower, kUpper, kWords}));
+  EXPECT_EQ(maker->GameList.text(), kWords);
+  EXPECT_EQ(maker->GameTypeLBL.caption(), kWords);
+  EXPECT_EQ(frameCaptions(), QStringList(4, kWords));
+  EXPECT_EQ(captions(maker->Card1Letter), cards);
 }
 
 TEST_F(CardMakerTest, ThePicturesHaveTheirPixelSizes) {

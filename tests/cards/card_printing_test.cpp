@@ -45,6 +45,15 @@ TEST_F(CardMakerTest, TheSheetTakesTheCardsCaptionsAndSizes) {
 TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
   open();
+  // The sheet as its Load leaves it, every cell "?": what a print made before
+  // the cards are copied over would show.
+  const QString unfilled = pdfPath("unfilled.pdf");
+  platform::setPrintTarget(PrintTarget::pdf(unfilled));
+  EXPECT_EQ(platform::printForm(Forms::show<PrintOutCardsV1>()), PrintOutcome::Printed);
+  Forms::unload<PrintOutCardsV1>();
+  settle();
+  const QImage unfilledPage = pdfPage(unfilled, 30);
+  ASSERT_FALSE(unfilledPage.isNull());
   for (const QString& gameType : {kWords, kLower}) {
     SCOPED_TRACE(gameType.toStdString());
     choose(gameType);
@@ -66,6 +75,7 @@ TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
     const QImage page = pdfPage(first, 30);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page, pdfPage(second, 30));
+    EXPECT_NE(page, unfilledPage);
     // The sheet stands in the middle of the page, as wide as the page lets it
     // and as high as its own shape makes it: 11670 x 11100 twips.
     const QRect ink = inkOf(page);
@@ -74,6 +84,12 @@ TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
     EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 11670.0 / 11100.0, 0.05);
     EXPECT_NEAR(ink.center().x(), page.width() / 2, page.width() / 30);
     EXPECT_NEAR(ink.center().y(), page.height() / 2, page.height() / 30);
+    // New cards print a new page.
+    const QString third = pdfPath(gameType + "-3.pdf");
+    maker->GenerateCardButton2_Click();
+    platform::setPrintTarget(PrintTarget::pdf(third));
+    maker->PrintOutCardButton_Click();
+    EXPECT_NE(pdfPage(third, 30), page);
     settle();
   }
 }
