@@ -1,6 +1,5 @@
 #include "frame.h"
 
-#include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -10,20 +9,53 @@
 
 namespace platform {
 
+namespace {
+
+// A frame: an etched border from half the caption's height down, and the
+// caption set into the top edge a little from the left.
+class FrameWidget : public QWidget {
+ public:
+  FrameWidget(const QString& caption, const LabelStyle& style) : caption_(caption), style_(style) {
+    setFont(fontOf(style.fontName, style.fontSize, style.bold));
+  }
+  void setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor ground = style_.backColor.value_or(Qt::white);
+    painter.fillRect(rect(), ground);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, top, -2, -2);
+    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter.drawRect(border);
+    painter.setPen(Qt::white);
+    painter.drawRect(border.translated(1, 1));
+    if (caption_.isEmpty()) return;
+    constexpr int kIndent = 6;
+    const QRect text(kIndent, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    painter.fillRect(text, ground);
+    painter.setPen(style_.foreColor);
+    painter.drawText(text, Qt::AlignCenter, caption_);
+  }
+
+ private:
+  QString caption_;
+  LabelStyle style_;
+};
+
+}  // namespace
+
 Frame::Frame(Container& parent, TwipRect place, const QString& caption, const LabelStyle& font)
-    : Control(parent, place, new QGroupBox(caption)), caption_(caption) {
-  auto* box = static_cast<QGroupBox*>(widget());
-  box->setFont(fontOf(font.fontName, font.fontSize, font.bold));
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, font.backColor.value_or(Qt::white));
-  palette.setColor(QPalette::WindowText, font.foreColor);
-  box->setPalette(palette);
-  box->setAutoFillBackground(true);
-}
+    : Control(parent, place, new FrameWidget(caption, font)), caption_(caption) {}
 
 void Frame::setCaption(const QString& caption) {
   caption_ = caption;
-  static_cast<QGroupBox*>(widget())->setTitle(caption);
+  static_cast<FrameWidget*>(widget())->setCaption(caption);
 }
 
 namespace {
