@@ -19,11 +19,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (!background_) return;
-  const qreal dpr = devicePixelRatioF();
-  auto cached = std::find_if(cache_.begin(), cache_.end(), [dpr](const auto& entry) { return entry.first == dpr; });
-  if (cached == cache_.end()) cached = cache_.insert(cache_.end(), {dpr, background_(dpr)});
   // The background keeps its own size, drawn from the top-left corner.
-  painter.drawImage(QPointF(0, 0), cached->second);
+  painter.drawImage(QPointF(0, 0), background_(devicePixelRatioF()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

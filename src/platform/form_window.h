@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "picture.h"
 
@@ -22,7 +21,6 @@ class FormWindow : public QWidget {
  private:
   Form& form_;
   Artwork background_;
-  mutable std::vector<std::pair<qreal, QImage>> cache_;
 };
 
 }  // namespace platform

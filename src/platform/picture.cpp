@@ -41,13 +41,7 @@ void Picture::click() {
   if (onClick_) onClick_();
 }
 
-QImage Picture::image(qreal devicePixelRatio) const {
-  for (const auto& [ratio, img] : cache_)
-    if (ratio == devicePixelRatio) return img;
-  QImage painted = art_ ? art_(devicePixelRatio) : QImage();
-  cache_.emplace_back(devicePixelRatio, painted);
-  return painted;
-}
+QImage Picture::image(qreal devicePixelRatio) const { return art_ ? art_(devicePixelRatio) : QImage(); }
 
 PictureGroup::PictureGroup(Container& parent, int count, TwipRect place, GroupArtwork art, Stacking stacking)
     : PictureGroup(parent, std::vector<TwipRect>(static_cast<size_t>(count), place), std::move(art), stacking) {}

@@ -19,7 +19,8 @@ using GroupArtwork = std::function<QImage(int member, qreal devicePixelRatio)>;
 class PictureWidget;
 
 // A picture that can be shown, hidden, moved and clicked. Transparent pixels
-// show what lies below. The artwork is painted when first needed.
+// show what lies below. The artwork is asked for its image whenever the
+// picture is drawn; artwork that is costly to paint keeps what it painted.
 class Picture : public Control {
  public:
   Picture(Container& parent, TwipRect place, Artwork art);
@@ -29,13 +30,12 @@ class Picture : public Control {
   // Runs the Click handler, as a click of the mouse on the picture does.
   void click();
 
-  // The picture as painted at the given ratio (cached).
+  // The picture as painted at the given ratio.
   QImage image(qreal devicePixelRatio = 1.0) const;
 
  private:
   friend class PictureWidget;
   Artwork art_;
-  mutable std::vector<std::pair<qreal, QImage>> cache_;
   std::function<void()> onClick_;
 };
 
