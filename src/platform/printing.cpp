@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cstring>
 #include <memory>
 #include <utility>
+
+#include <cups/cups.h>
 
 #include "form.h"
 
@@ -67,6 +70,18 @@ std::unique_ptr<QPrinter> makePrinter(const PrintTarget& where) {
   return std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
 }
 
+// Whether a printer takes jobs now. A system queue can be set to refuse them,
+// and the print engine does not say when it did; pages to a file always go.
+bool takesJobs(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat) return true;
+  cups_dest_t* queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
+  if (queue == nullptr) return true;  // not a queue the spooler knows: let the print engine try
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs", queue->num_options, queue->options);
+  const bool takes = accepting == nullptr || std::strcmp(accepting, "false") != 0;
+  cupsFreeDests(1, queue);
+  return takes;
+}
+
 // The image scaled to fit the page's printable area, its aspect kept, centred.
 bool printImage(QPrinter& printer, const QImage& image) {
   QPainter painter;
@@ -84,7 +99,9 @@ bool printImage(QPrinter& printer, const QImage& image) {
 PrintOutcome printForm(const Form& form) {
   const std::unique_ptr<QPrinter> printer = makePrinter(target());
   PrintOutcome outcome = PrintOutcome::NoPrinter;
-  if (printer) {
+  if (printer && !takesJobs(*printer)) {
+    outcome = PrintOutcome::Failed;
+  } else if (printer) {
     printer->setDocName(form.caption());
     printer->setFullPage(false);
     outcome = printImage(*printer, form.grab(kPrintPixelRatio)) ? PrintOutcome::Printed : PrintOutcome::Failed;

@@ -10,7 +10,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "cards_fixture.h"
@@ -77,6 +79,38 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, page.width() * page.height() / 100) << "the page is blank";
   QFile::remove(printed);
+}
+
+// Sets a queue to refuse jobs for as long as it lives, then to take them again.
+class RefusingQueue {
+ public:
+  explicit RefusingQueue(const QString& queue) : queue_(queue) { refusing_ = run("cupsreject"); }
+  ~RefusingQueue() {
+    if (refusing_) run("cupsaccept");
+  }
+  bool refusing() const { return refusing_; }
+
+ private:
+  bool run(const char* command) const {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(command, {"/usr/sbin", "/sbin"}), {queue_});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  }
+  QString queue_;
+  bool refusing_ = false;
+};
+
+TEST_F(PrintSpoolerTest, APrinterThatRefusesJobsIsReportedAndTheCardsStay) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() || !isCupsPdf(printer.printerName())) GTEST_SKIP() << "the default printer is no cups-pdf queue";
+  const RefusingQueue refusing(printer.printerName());
+  if (!refusing.refusing()) GTEST_SKIP() << "the queue cannot be set to refuse jobs here";
+  open();
+  const QStringList cards = captions(maker->Card1Letter);
+  maker->PrintOutCardButton_Click();
+  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::Failed});
+  EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+  EXPECT_EQ(captions(maker->Card1Letter), cards);
 }
 
 TEST_F(PrintSpoolerTest, WithoutADefaultPrinterTheUserIsToldAndTheCardsStay) {
