@@ -7,12 +7,7 @@
 # one is taken from the top of the repository. Further arguments go to cmake.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${BUILD_DIR:-build}
-if (($# > 0)) && [[ $1 != -* ]]; then
-  build_dir=$1
-  shift
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/build_dir.sh"
 [[ $build_dir == /* ]] || build_dir=$root/$build_dir
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

@@ -4,12 +4,7 @@
 #   scripts/run.sh [BUILD_DIR] [CMAKE_ARGS...]    (BUILD_DIR as for build.sh)
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${BUILD_DIR:-build}
-if (($# > 0)) && [[ $1 != -* ]]; then
-  build_dir=$1
-  shift
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/build_dir.sh"
 
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$build_dir" "$@"

@@ -4,12 +4,7 @@
 #   scripts/test.sh [BUILD_DIR] [CMAKE_ARGS...]    (BUILD_DIR as for build.sh)
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${BUILD_DIR:-build}
-if (($# > 0)) && [[ $1 != -* ]]; then
-  build_dir=$1
-  shift
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/build_dir.sh"
 [[ $build_dir == /* ]] || build_dir=$root/$build_dir
 
 bash "$root/scripts/setup.sh"

@@ -5,6 +5,7 @@
 #include "app/choose_bingo_game.h"
 #include "assets/cards_art.h"
 #include "cards_fixture.h"
+#include "support/text_list.h"
 #include "shared/dolch_word_table.h"
 #include "shared/letter_table.h"
 #include "shared/two_pass_shuffle.h"
@@ -23,15 +24,7 @@ const QStringList& itemsOf(const QString& gameType) {
 QStringList card(const QStringList& cells, int c) { return cells.mid(9 * c, 9); }
 
 // A plain list of texts, shuffled beside the card maker's working list.
-struct Texts {
-  QStringList items;
-  void clear() { items.clear(); }
-  void addItem(const QString& text) { items.append(text); }
-  void removeItem(int index) { items.removeAt(index); }
-  void setList(int index, const QString& text) { items[index] = text; }
-  QString list(int index) const { return items.at(index); }
-  int listCount() const { return static_cast<int>(items.size()); }
-};
+using Texts = testing_support::TextList;
 
 TEST_F(CardMakerTest, OpensWithFourCardsOfSmallLetters) {
   open();

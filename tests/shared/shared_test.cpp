@@ -9,22 +9,13 @@
 #include "shared/letter_table.h"
 #include "shared/sound_paths.h"
 #include "shared/two_pass_shuffle.h"
+#include "support/text_list.h"
 
 using shared::LetterCase;
 
 namespace {
 
-// A plain ordered list, standing in for a list box.
-struct TextList {
-  QStringList items;
-  void clear() { items.clear(); }
-  void addItem(const QString& text) { items.append(text); }
-  void removeItem(int index) { items.removeAt(index); }
-  void setList(int index, const QString& text) { items[index] = text; }
-  QString list(int index) const { return items.at(index); }
-  int listCount() const { return static_cast<int>(items.size()); }
-};
-static_assert(shared::CallBag<TextList>);
+using testing_support::TextList;
 
 class FixedSeed : public ::testing::Test {
  protected:
