@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build
-  qt6-base-dev libgl-dev libsdl2-dev libcups2-dev
+  qt6-base-dev libgl-dev libsdl2-dev libcups2-dev pkgconf libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the windows and cards are drawn with
   fonts-sil-andika fonts-liberation2 fonts-dejavu-core

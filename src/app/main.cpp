@@ -1,12 +1,18 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/choose_bingo_game.h"
+#include "app/display_check.h"
 #include "assets/common_art.h"
 #include "platform/forms.h"
 #include "platform/sound.h"
 
 int main(int argc, char** argv) {
+  if (!haveDisplayForWindows(argc, argv)) {
+    std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());
