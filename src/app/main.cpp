@@ -6,6 +6,7 @@
 #include "app/display_check.h"
 #include "assets/common_art.h"
 #include "platform/forms.h"
+#include "platform/printing.h"
 #include "platform/sound.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,8 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [] { platform::warmUpSound(); });
   const int result = QApplication::exec();
   platform::Forms::reset();
+  // A page still on its way gets a moment to go out; a print service that
+  // does not answer does not hold the end.
+  platform::finishPrinting();
   return result;
 }

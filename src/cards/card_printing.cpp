@@ -15,7 +15,8 @@ void PrintCardsAlphabet::TransferSmallCardsToBig() {
 void PrintCardsAlphabet::PrintOutCardButton_Click() {
   PrintOutCardsV1& sheet = Forms::show<PrintOutCardsV1>();
   TransferSmallCardsToBig();
-  // Without a printer nothing is printed and the user is told so; the cards stay.
+  // The page goes to the printer in the background; if nothing is printed the
+  // user is told why, and the cards stay as they are.
   platform::printForm(sheet);
   sheet.unload();
 }

@@ -1,25 +1,30 @@
 #include "printing.h"
 
-#include <QImage>
+#include <QCoreApplication>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <cstring>
+#include <QTimer>
+#include <map>
 #include <memory>
 #include <utility>
 
-#include <cups/cups.h>
-
 #include "form.h"
+#include "print_queue.h"
 
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The window is drawn at three times its screen size, so that the printed
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
+// How long a page may wait on the print service, from the click.
+constexpr std::chrono::seconds kServiceWait{15};
+// By then the user hears of every page, whatever the print service does.
+constexpr std::chrono::seconds kNoticeBound{25};
+// How long pages on their way may still go out when the program ends.
+constexpr std::chrono::milliseconds kGraceAtEnd{1500};
 
 PrintTarget& target() {
   static PrintTarget instance;
@@ -41,73 +46,93 @@ void showMessageBox(const QString& message) {
   box->show();
 }
 
+QString messageFor(PrintOutcome outcome) {
+  switch (outcome) {
+    case PrintOutcome::NoPrinter:
+      return QStringLiteral("No printer is set up, so nothing was printed.\n"
+                            "Set up a printer, then print again.");
+    case PrintOutcome::NoService:
+      return QStringLiteral("The print service is not running or does not answer, so nothing was printed.\n"
+                            "Check that printing works on this computer, then print again.");
+    case PrintOutcome::Failed:
+    case PrintOutcome::Printed:
+      break;
+  }
+  return QStringLiteral("The printer did not take the page, so nothing was printed.\n"
+                        "Check the printer, then print again.");
+}
+
 void tell(PrintOutcome outcome) {
-  const QString message = outcome == PrintOutcome::NoPrinter
-                              ? QStringLiteral("No printer is set up, so nothing was printed.\n"
-                                               "Set up a printer, then print again.")
-                              : QStringLiteral("The printer did not take the page, so nothing was printed.\n"
-                                               "Check the printer, then print again.");
+  const QString message = messageFor(outcome);
   if (notice()) notice()(outcome, message);
   else showMessageBox(message);
 }
 
-// The printer the page goes to, or null when there is none.
-std::unique_ptr<QPrinter> makePrinter(const PrintTarget& where) {
-  switch (where.kind) {
-    case PrintTarget::Kind::NoPrinter:
-      return nullptr;
-    case PrintTarget::Kind::PdfFile: {
-      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(where.pdfFile);
-      return printer;
-    }
-    case PrintTarget::Kind::DefaultPrinter:
-      break;
+// The pages on their way, seen from the user-interface thread.
+struct Printing {
+  std::map<std::uint64_t, std::shared_ptr<PrintJob>> onTheirWay;
+  std::uint64_t lastId = 0;
+  std::unique_ptr<PrintQueue> queue;
+};
+
+Printing& printing() {
+  static Printing instance;
+  return instance;
+}
+
+// The outcome of a page, back on the user-interface thread. A page already
+// given up on has been told about.
+void settle(std::uint64_t id, PrintOutcome outcome) {
+  auto& pages = printing().onTheirWay;
+  const auto page = pages.find(id);
+  if (page == pages.end()) return;
+  pages.erase(page);
+  if (outcome != PrintOutcome::Printed) tell(outcome);
+}
+
+// A page whose outcome has not come back in time: the service is stuck in
+// a wait that cannot be bounded. The page is not sent any further.
+void giveUp(std::uint64_t id) {
+  auto& pages = printing().onTheirWay;
+  const auto page = pages.find(id);
+  if (page == pages.end()) return;
+  page->second->abandoned = true;
+  pages.erase(page);
+  tell(PrintOutcome::NoService);
+}
+
+PrintQueue& queue() {
+  auto& queue = printing().queue;
+  if (!queue) {
+    queue = std::make_unique<PrintQueue>([](std::uint64_t id, PrintOutcome outcome) {
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [id, outcome] { settle(id, outcome); },
+                                Qt::QueuedConnection);
+    });
   }
-  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-  if (defaultPrinter.isNull()) return nullptr;
-  return std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-}
-
-// Whether a printer takes jobs now. A system queue can be set to refuse them,
-// and the print engine does not say when it did; pages to a file always go.
-bool takesJobs(const QPrinter& printer) {
-  if (printer.outputFormat() != QPrinter::NativeFormat) return true;
-  cups_dest_t* queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
-  if (queue == nullptr) return true;  // not a queue the spooler knows: let the print engine try
-  const char* accepting = cupsGetOption("printer-is-accepting-jobs", queue->num_options, queue->options);
-  const bool takes = accepting == nullptr || std::strcmp(accepting, "false") != 0;
-  cupsFreeDests(1, queue);
-  return takes;
-}
-
-// The image scaled to fit the page's printable area, its aspect kept, centred.
-bool printImage(QPrinter& printer, const QImage& image) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const QSizeF size = QSizeF(image.size()).scaled(page, Qt::KeepAspectRatio);
-  const QRectF place(QPointF((page.width() - size.width()) / 2, (page.height() - size.height()) / 2), size);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(place, image);
-  return painter.end() && printer.printerState() != QPrinter::Error;
+  return *queue;
 }
 
 }  // namespace
 
-PrintOutcome printForm(const Form& form) {
-  const std::unique_ptr<QPrinter> printer = makePrinter(target());
-  PrintOutcome outcome = PrintOutcome::NoPrinter;
-  if (printer && !takesJobs(*printer)) {
-    outcome = PrintOutcome::Failed;
-  } else if (printer) {
-    printer->setDocName(form.caption());
-    printer->setFullPage(false);
-    outcome = printImage(*printer, form.grab(kPrintPixelRatio)) ? PrintOutcome::Printed : PrintOutcome::Failed;
-  }
-  if (outcome != PrintOutcome::Printed) tell(outcome);
-  return outcome;
+void printForm(const Form& form) {
+  auto job = std::make_shared<PrintJob>();
+  job->id = ++printing().lastId;
+  job->target = target();
+  job->picture = form.grab(kPrintPixelRatio);
+  job->title = form.caption();
+  job->deadline = Clock::now() + kServiceWait;
+  printing().onTheirWay.emplace(job->id, job);
+  QTimer::singleShot(kNoticeBound, QCoreApplication::instance(), [id = job->id] { giveUp(id); });
+  queue().submit(std::move(job));
+}
+
+int printsOnTheirWay() { return static_cast<int>(printing().onTheirWay.size()); }
+
+void finishPrinting() {
+  auto& state = printing();
+  if (state.queue) state.queue->finish(kGraceAtEnd);
+  state.queue.reset();
+  state.onTheirWay.clear();
 }
 
 PrintTarget setPrintTarget(PrintTarget where) { return std::exchange(target(), std::move(where)); }

@@ -7,17 +7,6 @@ using namespace cards_testing;
 
 namespace {
 
-// The box around the page's ink (pixels darker than light grey).
-QRect inkOf(const QImage& page) {
-  QRect ink;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (qGray(page.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
-  return ink;
-}
-
-// What the print button hands the sheet, for every game type: the cells'
-// captions and then their sizes; the sheet's own titles, font and white cells.
 TEST_F(CardMakerTest, TheSheetTakesTheCardsCaptionsAndSizes) {
   open();
   for (const QString& gameType : {kLower, kWords, kUpper}) {
@@ -49,9 +38,11 @@ TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
   // the cards are copied over would show.
   const QString unfilled = pdfPath("unfilled.pdf");
   platform::setPrintTarget(PrintTarget::pdf(unfilled));
-  EXPECT_EQ(platform::printForm(Forms::show<PrintOutCardsV1>()), PrintOutcome::Printed);
+  platform::printForm(Forms::show<PrintOutCardsV1>());
   Forms::unload<PrintOutCardsV1>();
   settle();
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_TRUE(notices.empty());
   const QImage unfilledPage = pdfPage(unfilled, 30);
   ASSERT_FALSE(unfilledPage.isNull());
   for (const QString& gameType : {kWords, kLower}) {
@@ -64,6 +55,7 @@ TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
     maker->PrintOutCardButton.click();
     platform::setPrintTarget(PrintTarget::pdf(second));
     maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
 
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
@@ -74,22 +66,16 @@ TEST_F(CardMakerTest, PrintingPutsTheSheetOnOnePageAndLeavesTheCardsAsTheyAre) {
     // The same cards print the same page twice.
     const QImage page = pdfPage(first, 30);
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page, pdfPage(second, 30));
-    EXPECT_NE(page, unfilledPage);
-    // The sheet stands in the middle of the page, as wide as the page lets it
-    // and as high as its own shape makes it: 11670 x 11100 twips.
-    const QRect ink = inkOf(page);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GT(ink.width(), page.width() * 8 / 10);
-    EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 11670.0 / 11100.0, 0.05);
-    EXPECT_NEAR(ink.center().x(), page.width() / 2, page.width() / 30);
-    EXPECT_NEAR(ink.center().y(), page.height() / 2, page.height() / 30);
+    EXPECT_TRUE(looksTheSame(page, pdfPage(second, 30)));
+    EXPECT_FALSE(looksTheSame(page, unfilledPage));
+    expectWholeSheetInTheMiddle(page);
     // New cards print a new page.
     const QString third = pdfPath(gameType + "-3.pdf");
     maker->GenerateCardButton2_Click();
     platform::setPrintTarget(PrintTarget::pdf(third));
     maker->PrintOutCardButton_Click();
-    EXPECT_NE(pdfPage(third, 30), page);
+    ASSERT_TRUE(waitForPrints());
+    EXPECT_FALSE(looksTheSame(pdfPage(third, 30), page));
     settle();
   }
 }
@@ -111,6 +97,7 @@ TEST_F(CardMakerTest, WhenNothingCanBePrintedTheUserIsToldAndTheCardsStay) {
     const QStringList cards = captions(maker->Card1Letter);
     platform::setPrintTarget(c.target);
     maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
     EXPECT_EQ(notices, std::vector<PrintOutcome>{c.told});
     EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
     EXPECT_TRUE(maker->visible());
@@ -121,11 +108,36 @@ TEST_F(CardMakerTest, WhenNothingCanBePrintedTheUserIsToldAndTheCardsStay) {
   notices.clear();
   platform::setPrintTarget(PrintTarget::pdf(pdfPath()));
   maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
   EXPECT_TRUE(notices.empty());
   EXPECT_TRUE(QFileInfo(pdfPath()).size() > 0);
   QFile pdf(pdfPath());
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// The page goes out after the click has returned; clicks in a row give one
+// page or one notice each, in the order of the clicks, whatever the outcome
+// of the one before.
+TEST_F(CardMakerTest, PrintClicksInARowEachGiveOnePageOrOneNoticeInTheirOrder) {
+  open();
+  const std::vector<PrintTarget> targets = {
+      PrintTarget::pdf(pdfPath("first.pdf")), PrintTarget::noPrinter(),
+      PrintTarget::pdf(pdfPath("no such folder/cards.pdf")), PrintTarget::pdf(pdfPath("last.pdf")),
+      PrintTarget::noPrinter()};
+  for (const PrintTarget& target : targets) {
+    platform::setPrintTarget(target);
+    maker->PrintOutCardButton_Click();
+    EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+  }
+  EXPECT_EQ(platform::printsOnTheirWay(), static_cast<int>(targets.size()));
+  EXPECT_TRUE(notices.empty());
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_EQ(notices, (std::vector<PrintOutcome>{PrintOutcome::NoPrinter, PrintOutcome::Failed, PrintOutcome::NoPrinter}));
+  if (havePoppler()) {
+    EXPECT_EQ(pdfPages(pdfPath("first.pdf")), 1);
+    EXPECT_TRUE(looksTheSame(pdfPage(pdfPath("first.pdf"), 20), pdfPage(pdfPath("last.pdf"), 20)));
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <vector>
 
 #include "cards/print_cards_alphabet.h"
@@ -33,6 +36,8 @@ class CardMakerTest : public testing_support::WindowTest {
     previousTarget = platform::setPrintTarget(PrintTarget::pdf(pdfPath()));
   }
   void TearDown() override {
+    // A page still on its way would tell this test's notice after it is gone.
+    EXPECT_TRUE(waitForPrints()) << "a page was still on its way at the end of the test";
     platform::setPrintTarget(previousTarget);
     platform::setPrintNotice(previousNotice);
     WindowTest::TearDown();
@@ -41,6 +46,15 @@ class CardMakerTest : public testing_support::WindowTest {
   PrintCardsAlphabet& open() {
     maker = &Forms::show<PrintCardsAlphabet>();
     return *maker;
+  }
+
+  // Runs the event loop until every page handed over has an outcome (the
+  // notices are in `notices`); false if that took longer than `limitMs`.
+  static bool waitForPrints(int limitMs = 40000) {
+    const QDeadlineTimer deadline(limitMs);
+    while (platform::printsOnTheirWay() > 0 && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return platform::printsOnTheirWay() == 0;
   }
 
   // Selects a game type from code, as a click on the list does.
@@ -90,6 +104,38 @@ inline QImage pdfPage(const QString& path, int dpi) {
                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path});
   if (!render.waitForFinished(30000) || render.exitCode() != 0) return {};
   return QImage::fromData(render.readAllStandardOutput());
+}
+
+// The box around the page's ink (pixels darker than light grey).
+inline QRect inkOf(const QImage& page) {
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// What the print button hands the sheet, for every game type: the cells'
+// captions and then their sizes; the sheet's own titles, font and white cells.
+// Whether two pages show the same: text drawn at two times may differ in the
+// shading of a letter's edge, never in what stands where.
+inline bool looksTheSame(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+  return differing <= a.width() * a.height() / 2000;
+}
+
+// The sheet stands whole in the middle of the page, as wide as the page lets
+// it and as high as its own shape makes it: 11670 x 11100 twips.
+inline void expectWholeSheetInTheMiddle(const QImage& page) {
+  const QRect ink = inkOf(page);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.width(), page.width() * 8 / 10);
+  EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 11670.0 / 11100.0, 0.05);
+  EXPECT_NEAR(ink.center().x(), page.width() / 2, page.width() / 30);
+  EXPECT_NEAR(ink.center().y(), page.height() / 2, page.height() / 30);
 }
 
 inline bool havePoppler() {

@@ -1,9 +1,10 @@
-// Printing through the system's spooler. Where the default printer is a
+// Printing through the print service. Where the default printer is a
 // cups-pdf queue (as CI sets one up), the card maker's page comes out as a PDF
 // in the PDF folder of the user's home; cups-pdf takes that home from the
 // password database, not from $HOME. Any other default printer would print on
-// paper, so the test leaves it alone; without a default printer it checks
-// what the user is told instead.
+// paper, so those tests leave it alone. The rest talk to services of the
+// tests' own: none at all, one that never answers, a private scheduler, and
+// one that stops answering in the middle of a page.
 #include <pwd.h>
 #include <unistd.h>
 
@@ -15,7 +16,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cups/cups.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "cards_fixture.h"
+#include "print_services.h"
 
 using namespace cards_testing;
 
@@ -59,8 +66,9 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
   open();
   const QStringList cards = captions(maker->Card1Letter);
   maker->PrintOutCardButton_Click();
-  EXPECT_TRUE(notices.empty());
   EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_TRUE(notices.empty());
   EXPECT_EQ(captions(maker->Card1Letter), cards);
 
   // The spooler works on its own time: wait for the new file to be whole.
@@ -78,6 +86,7 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, page.width() * page.height() / 100) << "the page is blank";
+  expectWholeSheetInTheMiddle(page);
   QFile::remove(printed);
 }
 
@@ -108,20 +117,119 @@ TEST_F(PrintSpoolerTest, APrinterThatRefusesJobsIsReportedAndTheCardsStay) {
   open();
   const QStringList cards = captions(maker->Card1Letter);
   maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
   EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::Failed});
   EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
   EXPECT_EQ(captions(maker->Card1Letter), cards);
 }
 
-TEST_F(PrintSpoolerTest, WithoutADefaultPrinterTheUserIsToldAndTheCardsStay) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up";
+// What the user is told when the service cannot print at all: it is not
+// there, or it answers and has no default printer.
+TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay) {
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  struct Case {
+    const char* name;
+    QString socket;
+    PrintOutcome told;
+  };
+  const std::vector<Case> cases = {
+      {"no service", folder.filePath("no-such-service.sock"), PrintOutcome::NoService},
+      {"a service with no printer", scheduler.socket(), PrintOutcome::NoPrinter},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.clear();
+    const UsingPrintService service(c.socket);
+    const QStringList cards = captions(maker->Card1Letter);
+    maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
+    EXPECT_EQ(notices, std::vector<PrintOutcome>{c.told});
+    EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+    EXPECT_TRUE(maker->visible());
+    EXPECT_EQ(captions(maker->Card1Letter), cards);
+    settle();
+  }
+}
+
+// A service that takes the page and never answers: the click returns at once
+// with the sheet closed, the windows go on answering while the page waits,
+// and the user hears that the service does not answer, once, in time.
+TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeavesTheUserUntold) {
+  SilentService silent;
+  ASSERT_TRUE(silent.listening());
+  const UsingPrintService service(silent.socket());
   open();
   const QStringList cards = captions(maker->Card1Letter);
+  QElapsedTimer sinceClick;
+  sinceClick.start();
   maker->PrintOutCardButton_Click();
-  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::NoPrinter});
   EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+  EXPECT_EQ(platform::printsOnTheirWay(), 1);
+
+  bool tickedWhileWaiting = false;
+  QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() == 1; });
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_TRUE(tickedWhileWaiting);
+  EXPECT_LE(sinceClick.elapsed(), 30000);
+  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::NoService});
+  EXPECT_GE(silent.connections(), 1);
+  EXPECT_GT(silent.bytesRead(), 0);  // the page really waited on the service
   EXPECT_TRUE(maker->visible());
   EXPECT_EQ(captions(maker->Card1Letter), cards);
+}
+
+// Leaving the card maker and ending the program while a page waits on a
+// service that never answers: nothing is told to windows that are gone, and
+// the end comes in about two seconds.
+TEST_F(PrintSpoolerTest, EndingWhileAPageWaitsNeitherHangsNorTellsAnything) {
+  SilentService silent;
+  ASSERT_TRUE(silent.listening());
+  const UsingPrintService service(silent.socket());
+  open();
+  maker->PrintOutCardButton_Click();
+  maker->PrintOutCardButton_Click();
+  maker->ExitButton_Click();
+  settle();
+  EXPECT_EQ(Forms::find<PrintCardsAlphabet>(), nullptr);
+  QElapsedTimer ending;
+  ending.start();
+  platform::finishPrinting();
+  EXPECT_LT(ending.elapsed(), 4000);
+  EXPECT_EQ(platform::printsOnTheirWay(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(notices.empty());
+}
+
+// A service that stops answering once the job is made, in the middle of
+// sending the page: the user is told it does not answer, and the job is
+// taken off the queue again instead of staying there empty.
+TEST_F(PrintSpoolerTest, AServiceThatStopsWhileThePageIsSentLeavesNoEmptyJob) {
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+  StallingRelay relay(scheduler.socket(), IPP_OP_SEND_DOCUMENT);
+  ASSERT_TRUE(relay.listening());
+  {
+    const UsingPrintService service(relay.socket());
+    open();
+    maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
+  }
+  EXPECT_EQ(relay.stalled(), 1);
+  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::NoService});
+
+  // Straight to the scheduler: the job that was made is cancelled.
+  http_t* http = httpConnect2(scheduler.socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC,
+                              HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+  ASSERT_NE(http, nullptr);
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(http, &jobs, "Cards", 0, CUPS_WHICHJOBS_ALL);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_CANCELED);
+  cupsFreeJobs(count, jobs);
+  httpClose(http);
 }
 
 }  // namespace

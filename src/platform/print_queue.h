@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "printing.h"
+
+namespace platform {
+
+// One page on its way to the printer.
+struct PrintJob {
+  std::uint64_t id = 0;
+  PrintTarget target;
+  QImage picture;
+  QString title;
+  // Waits on the print service end here.
+  std::chrono::steady_clock::time_point deadline;
+  // Set once nobody waits for the page any more: it is not sent, or no
+  // further, and its outcome is not reported.
+  std::atomic<bool> abandoned{false};
+};
+
+// Carries out print jobs one after the other, in the order they came, on a
+// thread of its own, so that no window waits on a printer. Each outcome is
+// handed to `report` on that thread.
+class PrintQueue {
+ public:
+  using Report = std::function<void(std::uint64_t id, PrintOutcome outcome)>;
+
+  explicit PrintQueue(Report report);
+  // Ends the thread as finish() does, with no time to spare.
+  ~PrintQueue();
+  PrintQueue(const PrintQueue&) = delete;
+  PrintQueue& operator=(const PrintQueue&) = delete;
+
+  void submit(std::shared_ptr<PrintJob> job);
+
+  // Lets the pages on their way go out for at most `grace`, then gives up on
+  // the rest and reports nothing more. Returns within about grace + 0.5 s,
+  // even when the service hangs: the thread is then left to end by itself.
+  void finish(std::chrono::milliseconds grace);
+
+ private:
+  struct Shared;
+  static void run(const std::shared_ptr<Shared>& shared);
+
+  std::shared_ptr<Shared> shared_;
+  std::thread thread_;
+};
+
+}  // namespace platform

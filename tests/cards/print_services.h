@@ -1,0 +1,213 @@
+#pragma once
+
+// Print services for the tests, each on a Unix socket of its own that
+// libcups reaches through CUPS_SERVER: one that never answers, a private
+// scheduler, and a relay in front of it that stops passing a connection on
+// at a chosen request.
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+#include <vector>
+
+namespace cards_testing {
+
+// Sets an environment variable (or unsets it, for a null value) for as long
+// as it lives.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) qputenv(name_, old_);
+    else qunsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// Points libcups at a socket, with no default printer named by the
+// environment, so the service's own default counts.
+class UsingPrintService {
+ public:
+  explicit UsingPrintService(const QString& socket)
+      : server_("CUPS_SERVER", socket.toLocal8Bit()), printer_("PRINTER", {}), lpdest_("LPDEST", {}) {}
+
+ private:
+  ScopedEnv server_, printer_, lpdest_;
+};
+
+// A service that takes every connection and reads every request, and never
+// answers one.
+class SilentService {
+ public:
+  SilentService() {
+    server_.listen(dir_.filePath(QStringLiteral("silent.sock")));
+    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
+      while (QLocalSocket* client = server_.nextPendingConnection()) {
+        ++connections_;
+        QObject::connect(client, &QLocalSocket::readyRead, [this, client] { bytesRead_ += client->readAll().size(); });
+      }
+    });
+  }
+  bool listening() const { return server_.isListening(); }
+  QString socket() const { return server_.fullServerName(); }
+  int connections() const { return connections_; }
+  qint64 bytesRead() const { return bytesRead_; }
+
+ private:
+  QTemporaryDir dir_;
+  QLocalServer server_;
+  int connections_ = 0;
+  qint64 bytesRead_ = 0;
+};
+
+// A scheduler of the test's own: every folder in one temporary directory, a
+// Unix socket to listen on, no browsing, no printers until the test adds one.
+class PrivateScheduler {
+ public:
+  PrivateScheduler() {
+    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
+    if (cupsd.isEmpty() || !dir_.isValid()) return;
+    const QString root = dir_.path();
+    for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log", "out"}) QDir(root).mkpath(sub);
+    write("cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+    write("cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nTempDir " + root +
+                                 "/spool/tmp\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nErrorLog " +
+                                 root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
+                                 "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice Yes\n");
+    cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cupsd_.start(cupsd, {"-f", "-c", dir_.filePath("cupsd.conf"), "-s", dir_.filePath("cups-files.conf")});
+    if (!cupsd_.waitForStarted(10000)) return;
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && cupsd_.state() == QProcess::Running) {
+      QLocalSocket probe;
+      probe.connectToServer(socket());
+      if (probe.waitForConnected(200)) {
+        running_ = true;
+        return;
+      }
+      QThread::msleep(50);
+    }
+  }
+  ~PrivateScheduler() {
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
+    cupsd_.waitForFinished(5000);
+  }
+  PrivateScheduler(const PrivateScheduler&) = delete;
+  PrivateScheduler& operator=(const PrivateScheduler&) = delete;
+
+  bool running() const { return running_; }
+  QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
+
+  // Adds a queue that takes any document and writes it away, as the default.
+  bool addDefaultQueue(const QString& name) {
+    return admin({"-p", name, "-v", "file:/dev/null", "-E"}) && admin({"-d", name});
+  }
+
+ private:
+  void write(const char* name, const QString& text) {
+    QFile file(dir_.filePath(QString::fromLatin1(name)));
+    if (file.open(QIODevice::WriteOnly)) file.write(text.toLocal8Bit());
+  }
+  bool admin(const QStringList& arguments) {
+    QProcess lpadmin;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), socket());
+    lpadmin.setProcessEnvironment(env);
+    lpadmin.start(QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin", "/sbin"}), arguments);
+    return lpadmin.waitForFinished(30000) && lpadmin.exitStatus() == QProcess::NormalExit && lpadmin.exitCode() == 0;
+  }
+
+  QTemporaryDir dir_;
+  QProcess cupsd_;
+  bool running_ = false;
+};
+
+// Passes every connection on to a service, until a connection sends an IPP
+// request with the given operation code: from then on that connection hears
+// nothing more, as from a service that stopped in the middle. Other
+// connections go on as before.
+class StallingRelay {
+ public:
+  StallingRelay(const QString& service, int operation) : service_(service), operation_(operation) {
+    server_.listen(dir_.filePath(QStringLiteral("relay.sock")));
+    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
+      while (QLocalSocket* client = server_.nextPendingConnection()) relay(client);
+    });
+  }
+  bool listening() const { return server_.isListening(); }
+  QString socket() const { return server_.fullServerName(); }
+  int stalled() const { return stalled_; }
+
+ private:
+  struct Link {
+    QLocalSocket* client;
+    QLocalSocket* service;
+    QByteArray sent;
+    bool stalled = false;
+  };
+
+  void relay(QLocalSocket* client) {
+    auto* service = new QLocalSocket(client);
+    service->connectToServer(service_);
+    if (!service->waitForConnected(5000)) {
+      client->disconnectFromServer();
+      return;
+    }
+    auto link = std::make_shared<Link>(Link{client, service, {}, false});
+    QObject::connect(client, &QLocalSocket::readyRead, [this, link] {
+      const QByteArray data = link->client->readAll();
+      if (link->stalled) return;
+      link->sent += data;
+      if (asks(link->sent)) {
+        link->stalled = true;
+        ++stalled_;
+        return;
+      }
+      link->service->write(data);
+    });
+    QObject::connect(service, &QLocalSocket::readyRead, [link] {
+      const QByteArray data = link->service->readAll();
+      if (!link->stalled) link->client->write(data);
+    });
+  }
+
+  // Whether the bytes hold the start of an IPP request for the operation:
+  // version (2 bytes), operation (2), request id (4), then the operation
+  // attributes, which always begin with attributes-charset.
+  bool asks(const QByteArray& bytes) const {
+    static const QByteArray charset = QByteArray("\x01\x47\x00\x12", 4) + "attributes-charset";
+    for (qsizetype at = bytes.indexOf(charset); at >= 0; at = bytes.indexOf(charset, at + 1)) {
+      if (at < 8) continue;
+      const int op = (static_cast<unsigned char>(bytes[at - 6]) << 8) | static_cast<unsigned char>(bytes[at - 5]);
+      if (op == operation_) return true;
+    }
+    return false;
+  }
+
+  QTemporaryDir dir_;
+  QLocalServer server_;
+  QString service_;
+  int operation_;
+  int stalled_ = 0;
+};
+
+}  // namespace cards_testing
