@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sound.h"
+#include "wav_file.h"
 
 namespace platform {
 namespace {
@@ -89,10 +90,17 @@ class SdlSoundService : public SoundService {
   }
 
   std::vector<Uint8> load(const char* path) const {
+    // The file is checked before it is loaded, so no call is held up by it;
+    // the loader then reads the same open file.
+    OpenFile file = openSoundFile(path);
+    if (!file) return {};
+    SDL_RWops* source = SDL_RWFromFP(file.get(), SDL_TRUE);
+    if (source == nullptr) return {};
+    file.release();
     SDL_AudioSpec fileSpec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path, &fileSpec, &data, &length) == nullptr) return {};
+    if (SDL_LoadWAV_RW(source, 1, &fileSpec, &data, &length) == nullptr) return {};
     std::vector<Uint8> pcm = toDeviceFormat(fileSpec, data, length, spec_);
     SDL_FreeWAV(data);
     return pcm;

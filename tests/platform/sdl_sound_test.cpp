@@ -4,11 +4,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/sound.h"
+#include "platform/wav_file.h"
 
 // The real sound service, through SDL's "disk" audio driver, which writes
 // what is played, in real time, as raw samples to a file.
@@ -21,29 +32,61 @@ using platform::SND_NODEFAULT;
 
 constexpr int kRate = 22050;
 
-// A mono 16-bit WAV file holding `seconds` of one constant sample value.
-void writeWav(const QString& path, std::int16_t value, double seconds) {
-  const auto samples = static_cast<std::uint32_t>(kRate * seconds);
-  const std::uint32_t dataBytes = samples * 2;
-  QByteArray wav;
-  auto put32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-  auto put16 = [&wav](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-  wav.append("RIFF");
-  put32(36 + dataBytes);
-  wav.append("WAVEfmt ");
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(kRate);
-  put32(kRate * 2);
-  put16(2);
-  put16(16);
-  wav.append("data");
-  put32(dataBytes);
-  for (std::uint32_t i = 0; i < samples; ++i) put16(static_cast<std::uint16_t>(value));
+void put32(QByteArray& bytes, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void put16(QByteArray& bytes, std::uint16_t v) {
+  for (int i = 0; i < 2; ++i) bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A chunk: its id, its length (that of the body unless told otherwise), the
+// body and the pad byte that keeps the next chunk at an even offset.
+QByteArray chunk(const char* id, const QByteArray& body, std::optional<std::uint32_t> length = {}) {
+  QByteArray bytes(id, 4);
+  put32(bytes, length.value_or(static_cast<std::uint32_t>(body.size())));
+  bytes.append(body);
+  if (body.size() % 2 != 0) bytes.append('\0');
+  return bytes;
+}
+
+// A PCM "fmt " chunk; the byte rate is the one the other fields make unless told otherwise.
+QByteArray fmtChunk(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits = 16,
+                    std::optional<std::uint32_t> byteRate = {}) {
+  QByteArray body;
+  put16(body, 1);
+  put16(body, channels);
+  put32(body, rate);
+  put32(body, byteRate.value_or(rate * channels * bits / 8));
+  put16(body, static_cast<std::uint16_t>(channels * bits / 8));
+  put16(body, bits);
+  return chunk("fmt ", body);
+}
+
+QByteArray riffWave(const QByteArray& chunks) {
+  QByteArray bytes("RIFF");
+  put32(bytes, static_cast<std::uint32_t>(4 + chunks.size()));
+  return bytes + "WAVE" + chunks;
+}
+
+// How a test WAV file differs from the program's own recordings.
+struct WavLayout {
+  std::uint32_t rate = kRate;
+  std::uint16_t channels = 1;
+  std::optional<std::uint32_t> dataLength;  // what the data chunk claims, if not what it holds
+  qint64 fileBytes = 0;                     // zeros after the chunks make the file this long
+};
+
+// A 16-bit WAV file holding `seconds` of one constant sample value.
+void writeWav(const QString& path, std::int16_t value, double seconds, const WavLayout& layout = {}) {
+  const auto samples = static_cast<std::uint32_t>(std::lround(layout.rate * seconds)) * layout.channels;
+  QByteArray pcm;
+  for (std::uint32_t i = 0; i < samples; ++i) put16(pcm, static_cast<std::uint16_t>(value));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(wav);
+  file.write(riffWave(fmtChunk(layout.channels, layout.rate) + chunk("data", pcm, layout.dataLength)));
+  if (layout.fileBytes > 0) {
+    ASSERT_TRUE(file.resize(layout.fileBytes));
+  }
 }
 
 struct Heard {
@@ -121,6 +164,122 @@ TEST_F(SdlSoundTest, AMissingFilePlaysTheDefaultSoundUnlessToldNotTo) {
   SDL_Delay(400);
   EXPECT_GT(heard(0).nonSilent, kRate / 10);
 }
+
+// A sound file the device is fed from: made at `path`; what is heard of
+// its sample value, or the default sound when none is expected.
+struct SoundFileCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  int fileSamples;  // 0: the default sound plays instead
+};
+void PrintTo(const SoundFileCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::int16_t kValue = 8000;  // louder than any sample of the default sound
+constexpr double kSeconds = 0.4;
+constexpr int kFileSamples = static_cast<int>(kRate * kSeconds);
+constexpr qint64 kTenMegabytes = 10 * 1024 * 1024;
+constexpr std::uint32_t kThirtySecondsOfData = 30 * kRate * 2;
+
+class SdlSoundFileTest : public SdlSoundTest, public ::testing::WithParamInterface<SoundFileCase> {};
+
+TEST_P(SdlSoundFileTest, TheDeviceHearsTheFileOrTheDefaultSound) {
+  const QString path = dir.filePath("sound.WAV");
+  GetParam().make(path);
+  EXPECT_NE(play("sound.WAV", SND_FILENAME | SND_ASYNC), 0);
+  SDL_Delay(650);
+  const Heard h = heard(kValue);
+  if (GetParam().fileSamples > 0) {
+    EXPECT_NEAR(h.ofValue, GetParam().fileSamples, kRate / 50);
+  } else {
+    EXPECT_EQ(h.ofValue, 0);
+    EXPECT_NEAR(h.nonSilent, kRate / 4, kRate / 50);  // the default sound, whole
+  }
+}
+
+void writeSound(const QString& path, const WavLayout& layout) { writeWav(path, kValue, kSeconds, layout); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SdlSoundFileTest,
+    ::testing::Values(
+        SoundFileCase{"ARecording", [](const QString& p) { writeSound(p, {}); }, kFileSamples},
+        SoundFileCase{"CutShortOfAThirtySecondClaim",
+                      [](const QString& p) { writeSound(p, {.dataLength = kThirtySecondsOfData}); }, kFileSamples},
+        SoundFileCase{"TenMegabytes", [](const QString& p) { writeSound(p, {.fileBytes = kTenMegabytes}); },
+                      kFileSamples},
+        SoundFileCase{"OverTenMegabytes", [](const QString& p) { writeSound(p, {.fileBytes = kTenMegabytes + 1}); },
+                      0},
+        SoundFileCase{"ClaimingOverThirtySeconds",
+                      [](const QString& p) { writeSound(p, {.dataLength = kThirtySecondsOfData + 2}); }, 0},
+        SoundFileCase{"ClaimingNearlyFourGigabytes",
+                      [](const QString& p) { writeSound(p, {.dataLength = 0xFFFFFFF0}); }, 0},
+        SoundFileCase{"AtOneHertz", [](const QString& p) { writeWav(p, kValue, 2.0, {.rate = 1}); }, 0},
+        SoundFileCase{"InThreeChannels", [](const QString& p) { writeSound(p, {.channels = 3}); }, 0},
+        SoundFileCase{"AFolder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, 0},
+        SoundFileCase{"APipeNoOneWritesTo",
+                      [](const QString& p) { ASSERT_EQ(::mkfifo(p.toLocal8Bit().constData(), 0600), 0); }, 0}),
+    [](const ::testing::TestParamInfo<SoundFileCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SdlSoundTest, AFileBeyondTheBoundsPlaysNothingWhenToldNotToDefault) {
+  writeWav(dir.filePath("three.WAV"), kValue, kSeconds, {.channels = 3});
+  EXPECT_EQ(play("three.WAV", SND_FILENAME | SND_ASYNC | SND_NODEFAULT), 0);
+  SDL_Delay(300);
+  EXPECT_EQ(heard(0).nonSilent, 0);
+}
+
+// The header check alone, over bytes in memory: what the walk over the
+// chunks must get right, and where the bounds lie.
+struct HeaderCase {
+  const char* name;
+  QByteArray file;
+  platform::WavHeader expected;
+};
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class WavHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(WavHeaderTest, JudgesTheHeader) {
+  const QByteArray& file = GetParam().file;
+  const platform::ReadAt readAt = [&](std::uint64_t offset, std::span<std::uint8_t> into) -> std::size_t {
+    if (offset >= static_cast<std::uint64_t>(file.size())) return 0;
+    const auto n = std::min<std::uint64_t>(into.size(), static_cast<std::uint64_t>(file.size()) - offset);
+    std::memcpy(into.data(), file.constData() + offset, n);
+    return n;
+  };
+  EXPECT_EQ(platform::checkWavHeader(static_cast<std::uint64_t>(file.size()), readAt), GetParam().expected);
+}
+
+QByteArray wavOf(const QByteArray& fmt, std::uint32_t dataLength = 2) {
+  return riffWave(fmt + chunk("data", QByteArray(2, '\0'), dataLength));
+}
+
+using platform::WavHeader;
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, WavHeaderTest,
+    ::testing::Values(
+        HeaderCase{"ARecording", wavOf(fmtChunk(1, 22050)), WavHeader::WithinBounds},
+        HeaderCase{"LowestRate", wavOf(fmtChunk(2, 8000)), WavHeader::WithinBounds},
+        HeaderCase{"BelowTheLowestRate", wavOf(fmtChunk(1, 7999)), WavHeader::OutOfBounds},
+        HeaderCase{"HighestRate", wavOf(fmtChunk(2, 192000)), WavHeader::WithinBounds},
+        HeaderCase{"AboveTheHighestRate", wavOf(fmtChunk(1, 192001)), WavHeader::OutOfBounds},
+        HeaderCase{"NoChannels", wavOf(fmtChunk(0, 22050)), WavHeader::OutOfBounds},
+        HeaderCase{"ThirtySeconds", wavOf(fmtChunk(1, 22050), kThirtySecondsOfData), WavHeader::WithinBounds},
+        HeaderCase{"ThirtySecondsByTheFieldsWithNoByteRate",
+                   wavOf(fmtChunk(1, 22050, 16, 0), kThirtySecondsOfData), WavHeader::WithinBounds},
+        HeaderCase{"OverThirtySecondsByTheFieldsWithNoByteRate",
+                   wavOf(fmtChunk(1, 22050, 16, 0), kThirtySecondsOfData + 2), WavHeader::OutOfBounds},
+        HeaderCase{"OverThirtySecondsBehindAByteRateTooHigh",
+                   wavOf(fmtChunk(1, 8000, 8, 0xFFFFFFFF), 30 * 8000 + 1), WavHeader::OutOfBounds},
+        HeaderCase{"NoByteRateNorSampleSize", wavOf(fmtChunk(1, 22050, 0, 0)), WavHeader::NotUnderstood},
+        HeaderCase{"AfterAnOddChunkAndItsPad",
+                   riffWave(chunk("LIST", "abc") + fmtChunk(3, 22050) + chunk("data", "ab")), WavHeader::OutOfBounds},
+        HeaderCase{"OverAChunkLongerThanTheFile", riffWave(chunk("LIST", "ab", 0xFFFFFFF0) + fmtChunk(3, 22050)),
+                   WavHeader::NotUnderstood},
+        HeaderCase{"SoundBeforeItsFormat", riffWave(chunk("data", "ab") + fmtChunk(3, 22050)), WavHeader::NotUnderstood},
+        HeaderCase{"FormatTooShort", wavOf(chunk("fmt ", QByteArray(14, '\1'))), WavHeader::NotUnderstood},
+        HeaderCase{"NoSound", riffWave(fmtChunk(3, 22050)), WavHeader::NotUnderstood},
+        HeaderCase{"NotRiff", QByteArray("RIFX") + wavOf(fmtChunk(3, 22050)).mid(4), WavHeader::NotUnderstood}),
+    [](const ::testing::TestParamInfo<HeaderCase>& param) { return std::string(param.param.name); });
 
 TEST(SdlSoundNoDeviceTest, WithoutAnAudioDeviceEveryCallDoesNothing) {
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
