@@ -93,16 +93,8 @@ TEST_F(CardMakerTest, WhenNothingCanBePrintedTheUserIsToldAndTheCardsStay) {
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    notices.clear();
-    const QStringList cards = captions(maker->Card1Letter);
     platform::setPrintTarget(c.target);
-    maker->PrintOutCardButton_Click();
-    ASSERT_TRUE(waitForPrints());
-    EXPECT_EQ(notices, std::vector<PrintOutcome>{c.told});
-    EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
-    EXPECT_TRUE(maker->visible());
-    EXPECT_EQ(captions(maker->Card1Letter), cards);
-    settle();
+    printExpectingNotice(c.told);
   }
   // Once a printer is there again, the same cards print.
   notices.clear();

@@ -57,6 +57,20 @@ class CardMakerTest : public testing_support::WindowTest {
     return platform::printsOnTheirWay() == 0;
   }
 
+  // Prints and waits for the outcome: the user is told `told` and nothing
+  // else, the sheet is closed and the cards are as they were.
+  void printExpectingNotice(PrintOutcome told) {
+    notices.clear();
+    const QStringList cards = captions(maker->Card1Letter);
+    maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
+    EXPECT_EQ(notices, std::vector<PrintOutcome>{told});
+    EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
+    EXPECT_TRUE(maker->visible());
+    EXPECT_EQ(captions(maker->Card1Letter), cards);
+    settle();
+  }
+
   // Selects a game type from code, as a click on the list does.
   void choose(const QString& gameType) { maker->GameList.setListIndex(static_cast<int>(maker->GameList.items().indexOf(gameType))); }
 

@@ -115,12 +115,7 @@ TEST_F(PrintSpoolerTest, APrinterThatRefusesJobsIsReportedAndTheCardsStay) {
   const RefusingQueue refusing(printer.printerName());
   if (!refusing.refusing()) GTEST_SKIP() << "the queue cannot be set to refuse jobs here";
   open();
-  const QStringList cards = captions(maker->Card1Letter);
-  maker->PrintOutCardButton_Click();
-  ASSERT_TRUE(waitForPrints());
-  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::Failed});
-  EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
-  EXPECT_EQ(captions(maker->Card1Letter), cards);
+  printExpectingNotice(PrintOutcome::Failed);
 }
 
 // What the user is told when the service cannot print at all: it is not
@@ -140,16 +135,8 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    notices.clear();
     const UsingPrintService service(c.socket);
-    const QStringList cards = captions(maker->Card1Letter);
-    maker->PrintOutCardButton_Click();
-    ASSERT_TRUE(waitForPrints());
-    EXPECT_EQ(notices, std::vector<PrintOutcome>{c.told});
-    EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
-    EXPECT_TRUE(maker->visible());
-    EXPECT_EQ(captions(maker->Card1Letter), cards);
-    settle();
+    printExpectingNotice(c.told);
   }
 }
 
