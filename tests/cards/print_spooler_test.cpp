@@ -189,34 +189,49 @@ TEST_F(PrintSpoolerTest, EndingWhileAPageWaitsNeitherHangsNorTellsAnything) {
   EXPECT_TRUE(notices.empty());
 }
 
-// A service that stops answering once the job is made, in the middle of
-// sending the page: the user is told it does not answer, and the job is
-// taken off the queue again instead of staying there empty.
-TEST_F(PrintSpoolerTest, AServiceThatStopsWhileThePageIsSentLeavesNoEmptyJob) {
-  PrivateScheduler scheduler;
-  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
-  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
-  StallingRelay relay(scheduler.socket(), IPP_OP_SEND_DOCUMENT);
-  ASSERT_TRUE(relay.listening());
-  {
-    const UsingPrintService service(relay.socket());
-    open();
-    maker->PrintOutCardButton_Click();
-    ASSERT_TRUE(waitForPrints());
-  }
-  EXPECT_EQ(relay.stalled(), 1);
-  EXPECT_EQ(notices, std::vector<PrintOutcome>{PrintOutcome::NoService});
-
-  // Straight to the scheduler: the job that was made is cancelled.
-  http_t* http = httpConnect2(scheduler.socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC,
-                              HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
-  ASSERT_NE(http, nullptr);
+// The states of the jobs a scheduler holds for a queue, oldest first.
+std::vector<ipp_jstate_t> jobStates(const QString& scheduler, const char* queue) {
+  std::vector<ipp_jstate_t> states;
+  http_t* http = httpConnect2(scheduler.toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED,
+                              1, 10000, nullptr);
+  if (http == nullptr) return states;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(http, &jobs, "Cards", 0, CUPS_WHICHJOBS_ALL);
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(jobs[0].state, IPP_JSTATE_CANCELED);
+  const int count = cupsGetJobs2(http, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+  for (int i = 0; i < count; ++i) states.push_back(jobs[i].state);
   cupsFreeJobs(count, jobs);
   httpClose(http);
+  return states;
+}
+
+// A service that stops answering in the middle of a print, at each of its
+// steps: the user is told it does not answer, in time, and a job that was
+// made is taken off the queue again instead of staying there empty.
+TEST_F(PrintSpoolerTest, AServiceThatStopsAnsweringMidwayIsToldAndLeavesNoEmptyJob) {
+  struct Case {
+    const char* name;
+    int stopsAt;
+    std::vector<ipp_jstate_t> jobsLeft;
+  };
+  const std::vector<Case> cases = {
+      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, {}},
+      {"asked to make the job", IPP_OP_CREATE_JOB, {}},
+      {"sent the page", IPP_OP_SEND_DOCUMENT, {IPP_JSTATE_CANCELED}},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrivateScheduler scheduler;
+    if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+    ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+    StallingRelay relay(scheduler.socket(), c.stopsAt);
+    ASSERT_TRUE(relay.listening());
+    {
+      const UsingPrintService service(relay.socket());
+      printExpectingNotice(PrintOutcome::NoService);
+    }
+    EXPECT_EQ(relay.stalled(), 1);
+    EXPECT_EQ(jobStates(scheduler.socket(), "Cards"), c.jobsLeft);
+  }
 }
 
 }  // namespace
