@@ -1,12 +1,17 @@
 #include "print_queue.h"
 
 #include <QFile>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 #include "print_page.h"
 #include "print_spooler.h"
 
 namespace platform {
 
+// What one thread and its owner share; the thread keeps its own reference,
+// so a thread left behind never touches freed state.
 struct PrintQueue::Shared {
   explicit Shared(Report r) : report(std::move(r)) {}
 
@@ -15,10 +20,10 @@ struct PrintQueue::Shared {
   std::condition_variable wake;  // a job came, or the end
   std::condition_variable idle;  // a job was done, or the thread ended
   std::deque<std::shared_ptr<PrintJob>> jobs;
-  bool busy = false;
-  bool closed = false;  // nothing more is reported
+  std::shared_ptr<PrintJob> current;  // being carried out
+  bool closed = false;                // nothing more is reported
   bool ended = false;
-  std::atomic<bool> stopping{false};
+  std::atomic<bool> ending{false};
 };
 
 namespace {
@@ -33,7 +38,7 @@ PrintOutcome writePdfFile(const PrintJob& job) {
   return file.write(pdf) == pdf.size() && file.flush() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-PrintOutcome carryOut(const PrintJob& job, const std::atomic<bool>& stopping) {
+PrintOutcome carryOut(const PrintJob& job, const std::atomic<bool>& ending) {
   switch (job.target.kind) {
     case PrintTarget::Kind::NoPrinter:
       return PrintOutcome::NoPrinter;
@@ -42,17 +47,19 @@ PrintOutcome carryOut(const PrintJob& job, const std::atomic<bool>& stopping) {
     case PrintTarget::Kind::DefaultPrinter:
       break;
   }
-  const SpoolerBounds bounds{job.deadline, [&job, &stopping] { return job.abandoned.load() || stopping.load(); }};
-  return printOnDefaultPrinter(job.picture, job.title, bounds);
+  return printOnDefaultPrinter(job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending});
 }
 
 }  // namespace
 
-PrintQueue::PrintQueue(Report report) : shared_(std::make_shared<Shared>(std::move(report))) {
-  thread_ = std::thread(&PrintQueue::run, shared_);
-}
+PrintQueue::PrintQueue(Report report) : report_(std::move(report)) { start(std::make_shared<Shared>(report_)); }
 
 PrintQueue::~PrintQueue() { finish(std::chrono::milliseconds::zero()); }
+
+void PrintQueue::start(std::shared_ptr<Shared> shared) {
+  shared_ = std::move(shared);
+  thread_ = std::thread(&PrintQueue::run, shared_);
+}
 
 void PrintQueue::submit(std::shared_ptr<PrintJob> job) {
   {
@@ -63,14 +70,28 @@ void PrintQueue::submit(std::shared_ptr<PrintJob> job) {
   shared_->wake.notify_one();
 }
 
+void PrintQueue::leaveBehind(std::uint64_t id) {
+  auto next = std::make_shared<Shared>(report_);
+  {
+    const std::lock_guard lock(shared_->mutex);
+    if (shared_->closed || !shared_->current || shared_->current->id != id) return;
+    shared_->closed = true;
+    shared_->ending = true;
+    next->jobs.swap(shared_->jobs);
+  }
+  shared_->wake.notify_all();
+  thread_.detach();
+  start(std::move(next));
+}
+
 void PrintQueue::finish(std::chrono::milliseconds grace) {
   if (!thread_.joinable()) return;
   bool ended = false;
   {
     std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->busy; });
+    shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
     shared_->closed = true;
-    shared_->stopping = true;
+    shared_->ending = true;
     shared_->wake.notify_all();
     ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
   }
@@ -83,15 +104,15 @@ void PrintQueue::finish(std::chrono::milliseconds grace) {
 void PrintQueue::run(const std::shared_ptr<Shared>& shared) {
   std::unique_lock lock(shared->mutex);
   for (;;) {
-    shared->wake.wait(lock, [&shared] { return shared->stopping || !shared->jobs.empty(); });
-    if (shared->stopping) break;
-    const std::shared_ptr<PrintJob> job = std::move(shared->jobs.front());
+    shared->wake.wait(lock, [&shared] { return shared->ending || !shared->jobs.empty(); });
+    if (shared->ending) break;
+    shared->current = std::move(shared->jobs.front());
     shared->jobs.pop_front();
-    shared->busy = true;
+    const std::shared_ptr<PrintJob> job = shared->current;
     lock.unlock();
-    const PrintOutcome outcome = job->abandoned ? PrintOutcome::NoService : carryOut(*job, shared->stopping);
+    const PrintOutcome outcome = job->abandoned ? PrintOutcome::NoService : carryOut(*job, shared->ending);
     lock.lock();
-    shared->busy = false;
+    shared->current.reset();
     if (!shared->closed && !job->abandoned) shared->report(job->id, outcome);
     shared->idle.notify_all();
   }

@@ -4,12 +4,9 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "printing.h"
@@ -44,6 +41,12 @@ class PrintQueue {
 
   void submit(std::shared_ptr<PrintJob> job);
 
+  // For a job that has been given up on (`abandoned` set): if it is the one
+  // being carried out, the thread may be stuck in a wait that cannot be
+  // bounded, so it is left to end by itself and the jobs after it go on a
+  // thread of their own. A job still waiting is skipped when its turn comes.
+  void leaveBehind(std::uint64_t id);
+
   // Lets the pages on their way go out for at most `grace`, then gives up on
   // the rest and reports nothing more. Returns within about grace + 0.5 s,
   // even when the service hangs: the thread is then left to end by itself.
@@ -51,8 +54,10 @@ class PrintQueue {
 
  private:
   struct Shared;
+  void start(std::shared_ptr<Shared> shared);
   static void run(const std::shared_ptr<Shared>& shared);
 
+  Report report_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
 };

@@ -90,14 +90,16 @@ void settle(std::uint64_t id, PrintOutcome outcome) {
   if (outcome != PrintOutcome::Printed) tell(outcome);
 }
 
-// A page whose outcome has not come back in time: the service is stuck in
-// a wait that cannot be bounded. The page is not sent any further.
+// A page whose outcome has not come back in time: the print thread is stuck
+// in a wait that cannot be bounded. The page is not sent any further, and
+// the pages after it do not wait for it.
 void giveUp(std::uint64_t id) {
-  auto& pages = printing().onTheirWay;
-  const auto page = pages.find(id);
-  if (page == pages.end()) return;
+  auto& state = printing();
+  const auto page = state.onTheirWay.find(id);
+  if (page == state.onTheirWay.end()) return;
   page->second->abandoned = true;
-  pages.erase(page);
+  state.onTheirWay.erase(page);
+  if (state.queue) state.queue->leaveBehind(id);
   tell(PrintOutcome::NoService);
 }
 

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,13 @@ class ScopedEnv {
   QByteArray old_;
 };
 
-// Points libcups at a socket, with no default printer named by the
-// environment, so the service's own default counts.
+// Points libcups at a socket. With no printer named, the environment names
+// none, so the service's own default counts; a named one is the default
+// whatever the user's options say.
 class UsingPrintService {
  public:
-  explicit UsingPrintService(const QString& socket)
-      : server_("CUPS_SERVER", socket.toLocal8Bit()), printer_("PRINTER", {}), lpdest_("LPDEST", {}) {}
+  explicit UsingPrintService(const QString& socket, const QByteArray& printer = {})
+      : server_("CUPS_SERVER", socket.toLocal8Bit()), printer_("PRINTER", {}), lpdest_("LPDEST", printer) {}
 
  private:
   ScopedEnv server_, printer_, lpdest_;
@@ -119,21 +121,26 @@ class PrivateScheduler {
 
   // Adds a queue that takes any document and writes it away, as the default.
   bool addDefaultQueue(const QString& name) {
-    return admin({"-p", name, "-v", "file:/dev/null", "-E"}) && admin({"-d", name});
+    return run("lpadmin", {"-p", name, "-v", "file:/dev/null", "-E"}) && run("lpadmin", {"-d", name});
   }
+  // Sets a queue to refuse jobs.
+  bool refuseJobs(const QString& name) { return run("cupsreject", {name}); }
 
  private:
   void write(const char* name, const QString& text) {
     QFile file(dir_.filePath(QString::fromLatin1(name)));
     if (file.open(QIODevice::WriteOnly)) file.write(text.toLocal8Bit());
   }
-  bool admin(const QStringList& arguments) {
-    QProcess lpadmin;
+  // Runs an administration command against this scheduler.
+  bool run(const char* command, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(command), {"/usr/sbin", "/sbin"});
+    if (program.isEmpty()) return false;
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), socket());
-    lpadmin.setProcessEnvironment(env);
-    lpadmin.start(QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin", "/sbin"}), arguments);
-    return lpadmin.waitForFinished(30000) && lpadmin.exitStatus() == QProcess::NormalExit && lpadmin.exitCode() == 0;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 
   QTemporaryDir dir_;
@@ -142,12 +149,17 @@ class PrivateScheduler {
 };
 
 // Passes every connection on to a service, until a connection sends an IPP
-// request with the given operation code: from then on that connection hears
-// nothing more, as from a service that stopped in the middle. Other
-// connections go on as before.
+// request with the given operation code. From then on that connection hears
+// nothing more, as from a service that stopped in the middle: either the
+// request never reaches the service, or it does and its answer is lost, or
+// the answer comes a byte at a time, too slowly ever to end but never quite
+// silent. Other connections go on as before.
 class StallingRelay {
  public:
-  StallingRelay(const QString& service, int operation) : service_(service), operation_(operation) {
+  enum class Stall { Request, Answer, Trickle };
+
+  StallingRelay(const QString& service, int operation, Stall stall = Stall::Request)
+      : service_(service), operation_(operation), stall_(stall) {
     server_.listen(dir_.filePath(QStringLiteral("relay.sock")));
     QObject::connect(&server_, &QLocalServer::newConnection, [this] {
       while (QLocalSocket* client = server_.nextPendingConnection()) relay(client);
@@ -163,6 +175,7 @@ class StallingRelay {
     QLocalSocket* service;
     QByteArray sent;
     bool stalled = false;
+    QByteArray answer;  // held back, for a trickle
   };
 
   void relay(QLocalSocket* client) {
@@ -175,19 +188,32 @@ class StallingRelay {
     auto link = std::make_shared<Link>(Link{client, service, {}, false});
     QObject::connect(client, &QLocalSocket::readyRead, [this, link] {
       const QByteArray data = link->client->readAll();
-      if (link->stalled) return;
+      if (link->stalled) {
+        if (stall_ != Stall::Request) link->service->write(data);
+        return;
+      }
       link->sent += data;
       if (asks(link->sent)) {
         link->stalled = true;
         ++stalled_;
-        return;
+        if (stall_ == Stall::Request) return;
       }
       link->service->write(data);
     });
-    QObject::connect(service, &QLocalSocket::readyRead, [link] {
+    QObject::connect(service, &QLocalSocket::readyRead, [this, link] {
       const QByteArray data = link->service->readAll();
       if (!link->stalled) link->client->write(data);
+      else if (stall_ == Stall::Trickle) link->answer += data;
     });
+    if (stall_ == Stall::Trickle) {
+      auto* trickle = new QTimer(client);
+      QObject::connect(trickle, &QTimer::timeout, [link] {
+        if (link->answer.isEmpty()) return;
+        link->client->write(link->answer.left(1));
+        link->answer.remove(0, 1);
+      });
+      trickle->start(100);
+    }
   }
 
   // Whether the bytes hold the start of an IPP request for the operation:
@@ -207,6 +233,7 @@ class StallingRelay {
   QLocalServer server_;
   QString service_;
   int operation_;
+  Stall stall_;
   int stalled_ = 0;
 };
 

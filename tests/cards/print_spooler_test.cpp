@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 
 #include "cards_fixture.h"
 #include "print_services.h"
@@ -90,51 +91,30 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
   QFile::remove(printed);
 }
 
-// Sets a queue to refuse jobs for as long as it lives, then to take them again.
-class RefusingQueue {
- public:
-  explicit RefusingQueue(const QString& queue) : queue_(queue) { refusing_ = run("cupsreject"); }
-  ~RefusingQueue() {
-    if (refusing_) run("cupsaccept");
-  }
-  bool refusing() const { return refusing_; }
-
- private:
-  bool run(const char* command) const {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(command, {"/usr/sbin", "/sbin"}), {queue_});
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-  }
-  QString queue_;
-  bool refusing_ = false;
-};
-
-TEST_F(PrintSpoolerTest, APrinterThatRefusesJobsIsReportedAndTheCardsStay) {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull() || !isCupsPdf(printer.printerName())) GTEST_SKIP() << "the default printer is no cups-pdf queue";
-  const RefusingQueue refusing(printer.printerName());
-  if (!refusing.refusing()) GTEST_SKIP() << "the queue cannot be set to refuse jobs here";
-  open();
-  printExpectingNotice(PrintOutcome::Failed);
-}
-
-// What the user is told when the service cannot print at all: it is not
-// there, or it answers and has no default printer.
+// What the user is told when the service cannot print the page: it is not
+// there, it answers and has no default printer, or its default printer
+// refuses jobs. The service is one of the test's own, so no printer of the
+// computer's is touched.
 TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay) {
   PrivateScheduler scheduler;
   if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
   struct Case {
     const char* name;
+    std::function<bool()> setUp;
     QString socket;
     PrintOutcome told;
   };
   const std::vector<Case> cases = {
-      {"no service", folder.filePath("no-such-service.sock"), PrintOutcome::NoService},
-      {"a service with no printer", scheduler.socket(), PrintOutcome::NoPrinter},
+      {"no service", [] { return true; }, folder.filePath("no-such-service.sock"), PrintOutcome::NoService},
+      {"a service with no printer", [] { return true; }, scheduler.socket(), PrintOutcome::NoPrinter},
+      {"a default printer that refuses jobs",
+       [&scheduler] { return scheduler.addDefaultQueue("Cards") && scheduler.refuseJobs("Cards"); },
+       scheduler.socket(), PrintOutcome::Failed},
   };
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.setUp());
     const UsingPrintService service(c.socket);
     printExpectingNotice(c.told);
   }
@@ -207,15 +187,18 @@ std::vector<ipp_jstate_t> jobStates(const QString& scheduler, const char* queue)
 // steps: the user is told it does not answer, in time, and a job that was
 // made is taken off the queue again instead of staying there empty.
 TEST_F(PrintSpoolerTest, AServiceThatStopsAnsweringMidwayIsToldAndLeavesNoEmptyJob) {
+  using Stall = StallingRelay::Stall;
   struct Case {
     const char* name;
     int stopsAt;
+    Stall stall;
     std::vector<ipp_jstate_t> jobsLeft;
   };
   const std::vector<Case> cases = {
-      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, {}},
-      {"asked to make the job", IPP_OP_CREATE_JOB, {}},
-      {"sent the page", IPP_OP_SEND_DOCUMENT, {IPP_JSTATE_CANCELED}},
+      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, Stall::Request, {}},
+      {"asked to make the job", IPP_OP_CREATE_JOB, Stall::Request, {}},
+      {"made the job and its answer was lost", IPP_OP_CREATE_JOB, Stall::Answer, {IPP_JSTATE_CANCELED}},
+      {"sent the page", IPP_OP_SEND_DOCUMENT, Stall::Request, {IPP_JSTATE_CANCELED}},
   };
   open();
   for (const Case& c : cases) {
@@ -223,15 +206,42 @@ TEST_F(PrintSpoolerTest, AServiceThatStopsAnsweringMidwayIsToldAndLeavesNoEmptyJ
     PrivateScheduler scheduler;
     if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
     ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
-    StallingRelay relay(scheduler.socket(), c.stopsAt);
+    StallingRelay relay(scheduler.socket(), c.stopsAt, c.stall);
     ASSERT_TRUE(relay.listening());
     {
-      const UsingPrintService service(relay.socket());
+      const UsingPrintService service(relay.socket(), "Cards");
       printExpectingNotice(PrintOutcome::NoService);
     }
     EXPECT_EQ(relay.stalled(), 1);
     EXPECT_EQ(jobStates(scheduler.socket(), "Cards"), c.jobsLeft);
   }
+}
+
+// A service that keeps answering a byte at a time, never quite silent and
+// never done: the user is told all the same, within 30 s of the click,
+// nothing is printed, and the next page does not wait behind the stuck one.
+TEST_F(PrintSpoolerTest, AServiceThatAnswersEverSoSlowlyIsToldInTimeAndHoldsUpNoLaterPage) {
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+  StallingRelay relay(scheduler.socket(), IPP_OP_GET_PRINTER_ATTRIBUTES, StallingRelay::Stall::Trickle);
+  ASSERT_TRUE(relay.listening());
+  open();
+  QElapsedTimer sinceClick;
+  sinceClick.start();
+  {
+    const UsingPrintService service(relay.socket(), "Cards");
+    printExpectingNotice(PrintOutcome::NoService);
+  }
+  EXPECT_LE(sinceClick.elapsed(), 30000);
+  EXPECT_EQ(relay.stalled(), 1);
+  // The stuck page is still being answered; the next one goes straight out.
+  const UsingPrintService service(scheduler.socket(), "Cards");
+  notices.clear();
+  maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints(10000));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(jobStates(scheduler.socket(), "Cards").size(), 1u);
 }
 
 }  // namespace
