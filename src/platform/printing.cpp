@@ -80,26 +80,30 @@ Printing& printing() {
   return instance;
 }
 
+// Takes a page off the ones on their way; null if it has an outcome already.
+std::shared_ptr<PrintJob> takeOnItsWay(std::uint64_t id) {
+  auto& pages = printing().onTheirWay;
+  const auto page = pages.find(id);
+  if (page == pages.end()) return nullptr;
+  std::shared_ptr<PrintJob> job = std::move(page->second);
+  pages.erase(page);
+  return job;
+}
+
 // The outcome of a page, back on the user-interface thread. A page already
 // given up on has been told about.
 void settle(std::uint64_t id, PrintOutcome outcome) {
-  auto& pages = printing().onTheirWay;
-  const auto page = pages.find(id);
-  if (page == pages.end()) return;
-  pages.erase(page);
-  if (outcome != PrintOutcome::Printed) tell(outcome);
+  if (takeOnItsWay(id) && outcome != PrintOutcome::Printed) tell(outcome);
 }
 
 // A page whose outcome has not come back in time: the print thread is stuck
 // in a wait that cannot be bounded. The page is not sent any further, and
 // the pages after it do not wait for it.
 void giveUp(std::uint64_t id) {
-  auto& state = printing();
-  const auto page = state.onTheirWay.find(id);
-  if (page == state.onTheirWay.end()) return;
-  page->second->abandoned = true;
-  state.onTheirWay.erase(page);
-  if (state.queue) state.queue->leaveBehind(id);
+  const std::shared_ptr<PrintJob> job = takeOnItsWay(id);
+  if (!job) return;
+  job->abandoned = true;
+  if (printing().queue) printing().queue->leaveBehind(id);
   tell(PrintOutcome::NoService);
 }
 

@@ -86,7 +86,7 @@ class PrivateScheduler {
     const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
     if (cupsd.isEmpty() || !dir_.isValid()) return;
     const QString root = dir_.path();
-    for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log", "out"}) QDir(root).mkpath(sub);
+    for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log"}) QDir(root).mkpath(sub);
     write("cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
     write("cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nTempDir " + root +

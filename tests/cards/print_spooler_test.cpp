@@ -10,17 +10,15 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QThread>
-
-#include <cups/cups.h>
-
-#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
+
+#include <cups/cups.h>
 
 #include "cards_fixture.h"
 #include "print_services.h"
