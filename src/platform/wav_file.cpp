@@ -125,7 +125,7 @@ OpenFile openSoundFile(const char* path) {
     std::memcpy(into.data(), block.data() + (offset - blockStart), n);
     return n;
   };
-  if (checkWavHeader(static_cast<std::uint64_t>(info.st_size), readAt) == WavHeader::OutOfBounds) return nullptr;
+  if (checkWavHeader(static_cast<std::uint64_t>(info.st_size), readAt) != WavHeader::WithinBounds) return nullptr;
   return file;
 }
 

@@ -23,7 +23,7 @@ constexpr std::uint16_t kMaxWavChannels = 2;
 enum class WavHeader {
   WithinBounds,   // a WAV within the bounds above
   OutOfBounds,    // a WAV beyond them: not to be loaded
-  NotUnderstood,  // no WAV header this check can follow; the WAV loader decides
+  NotUnderstood,  // no RIFF/WAVE header this check can follow: not to be loaded either
 };
 
 // Reads up to into.size() bytes of a file from offset; returns how many it read.
@@ -42,9 +42,11 @@ struct FileCloser {
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens a sound file for the WAV loader, positioned at its start: a regular
-// file whose header is not OutOfBounds. Null for a missing or unreadable
-// file, one that is not a regular file (a folder or a pipe is neither read
-// nor waited on), and one beyond the bounds.
+// RIFF/WAVE file whose header is WithinBounds. Null for a missing or
+// unreadable file, one that is not a regular file (a folder or a pipe is
+// neither read nor waited on), one beyond the bounds, and one whose header
+// the check cannot follow: the loader takes more than plain RIFF/WAVE files,
+// and none of those would pass the bounds unchecked.
 OpenFile openSoundFile(const char* path);
 
 }  // namespace platform

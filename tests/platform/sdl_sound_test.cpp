@@ -198,6 +198,19 @@ TEST_P(SdlSoundFileTest, TheDeviceHearsTheFileOrTheDefaultSound) {
 
 void writeSound(const QString& path, const WavLayout& layout) { writeWav(path, kValue, kSeconds, layout); }
 
+QByteArray soundData() {
+  QByteArray pcm;
+  for (int i = 0; i < kFileSamples; ++i) put16(pcm, static_cast<std::uint16_t>(kValue));
+  return pcm;
+}
+
+// A recording's chunks behind "WAVE" alone.
+void writeWaveWithoutRiff(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(riffWave(fmtChunk(1, kRate) + chunk("data", soundData())).mid(8));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, SdlSoundFileTest,
     ::testing::Values(
@@ -214,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const QString& p) { writeSound(p, {.dataLength = 0xFFFFFFF0}); }, 0},
         SoundFileCase{"AtOneHertz", [](const QString& p) { writeWav(p, kValue, 2.0, {.rate = 1}); }, 0},
         SoundFileCase{"InThreeChannels", [](const QString& p) { writeSound(p, {.channels = 3}); }, 0},
+        // The loader takes a bare WAVE form with no RIFF header; the check
+        // cannot bound it, so it is not played.
+        SoundFileCase{"WithoutItsRiffHeader", [](const QString& p) { writeWaveWithoutRiff(p); }, 0},
         SoundFileCase{"AFolder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, 0},
         SoundFileCase{"APipeNoOneWritesTo",
                       [](const QString& p) { ASSERT_EQ(::mkfifo(p.toLocal8Bit().constData(), 0600), 0); }, 0}),
