@@ -62,6 +62,8 @@ Figures printOnce(PrintCardsAlphabet& maker, PrintOutcome& lastTold) {
 const char* nameOf(PrintOutcome outcome) {
   switch (outcome) {
     case PrintOutcome::Printed: return "printed";
+    case PrintOutcome::MaybePrinted: return "maybe printed";
+    case PrintOutcome::MissingPrinter: return "missing printer";
     case PrintOutcome::NoPrinter: return "no printer";
     case PrintOutcome::NoService: return "no service";
     case PrintOutcome::Failed: return "failed";

@@ -21,9 +21,10 @@ struct PrintQueue::Shared {
   std::condition_variable idle;  // a job was done, or the thread ended
   std::deque<std::shared_ptr<PrintJob>> jobs;
   std::shared_ptr<PrintJob> current;  // being carried out
-  bool closed = false;                // nothing more is reported
-  bool ended = false;
+  // Set when the thread is to end: nothing more is reported, and the waits
+  // of the page being carried out end at once.
   std::atomic<bool> ending{false};
+  bool ended = false;
 };
 
 namespace {
@@ -32,22 +33,22 @@ namespace {
 constexpr std::chrono::milliseconds kEndWait{500};
 
 PrintOutcome writePdfFile(const PrintJob& job) {
-  const QByteArray pdf = pdfPage(job.picture, usualPageLayout(), job.title);
+  const QByteArray pdf = pdfPage(job.picture.unpack(), usualPageLayout(), job.title);
   QFile file(job.target.pdfFile);
   if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return PrintOutcome::Failed;
   return file.write(pdf) == pdf.size() && file.flush() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-PrintOutcome carryOut(const PrintJob& job, const std::atomic<bool>& ending) {
+PrintResult carryOut(PrintJob& job, const std::atomic<bool>& ending) {
   switch (job.target.kind) {
     case PrintTarget::Kind::NoPrinter:
-      return PrintOutcome::NoPrinter;
+      return {PrintOutcome::NoPrinter, {}};
     case PrintTarget::Kind::PdfFile:
-      return writePdfFile(job);
+      return {writePdfFile(job), {}};
     case PrintTarget::Kind::DefaultPrinter:
       break;
   }
-  return printOnDefaultPrinter(job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending});
+  return printOnDefaultPrinter(job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending}, job.sent);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void PrintQueue::start(std::shared_ptr<Shared> shared) {
 void PrintQueue::submit(std::shared_ptr<PrintJob> job) {
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->closed) return;
+    if (shared_->ending) return;
     shared_->jobs.push_back(std::move(job));
   }
   shared_->wake.notify_one();
@@ -74,8 +75,7 @@ void PrintQueue::leaveBehind(std::uint64_t id) {
   auto next = std::make_shared<Shared>(report_);
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->closed || !shared_->current || shared_->current->id != id) return;
-    shared_->closed = true;
+    if (shared_->ending || !shared_->current || shared_->current->id != id) return;
     shared_->ending = true;
     next->jobs.swap(shared_->jobs);
   }
@@ -90,7 +90,6 @@ void PrintQueue::finish(std::chrono::milliseconds grace) {
   {
     std::unique_lock lock(shared_->mutex);
     shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
-    shared_->closed = true;
     shared_->ending = true;
     shared_->wake.notify_all();
     ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
@@ -110,10 +109,10 @@ void PrintQueue::run(const std::shared_ptr<Shared>& shared) {
     shared->jobs.pop_front();
     const std::shared_ptr<PrintJob> job = shared->current;
     lock.unlock();
-    const PrintOutcome outcome = job->abandoned ? PrintOutcome::NoService : carryOut(*job, shared->ending);
+    const PrintResult result = job->abandoned ? PrintResult{PrintOutcome::NoService, {}} : carryOut(*job, shared->ending);
     lock.lock();
     shared->current.reset();
-    if (!shared->closed && !job->abandoned) shared->report(job->id, outcome);
+    if (!shared->ending && !job->abandoned) shared->report(job->id, result);
     shared->idle.notify_all();
   }
   shared->ended = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "print_page.h"
 #include "printing.h"
 
 namespace platform {
@@ -17,13 +17,16 @@ namespace platform {
 struct PrintJob {
   std::uint64_t id = 0;
   PrintTarget target;
-  QImage picture;
+  PackedPicture picture;
   QString title;
   // Waits on the print service end here.
   std::chrono::steady_clock::time_point deadline;
   // Set once nobody waits for the page any more: it is not sent, or no
   // further, and its outcome is not reported.
   std::atomic<bool> abandoned{false};
+  // Set once the page itself is on its way to the service: from then on a
+  // silent service may have printed it.
+  std::atomic<bool> sent{false};
 };
 
 // Carries out print jobs one after the other, in the order they came, on a
@@ -31,7 +34,7 @@ struct PrintJob {
 // handed to `report` on that thread.
 class PrintQueue {
  public:
-  using Report = std::function<void(std::uint64_t id, PrintOutcome outcome)>;
+  using Report = std::function<void(std::uint64_t id, const PrintResult& result)>;
 
   explicit PrintQueue(Report report);
   // Ends the thread as finish() does, with no time to spare.

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include <cups/cups.h>
 
-#include "print_page.h"
+#include "chosen_printer.h"
 
 namespace platform {
 namespace {
@@ -17,10 +18,10 @@ using Clock = std::chrono::steady_clock;
 
 // How often a wait on the service looks at its bounds, in seconds.
 constexpr double kWaitSlice = 0.2;
-// How long taking an unfinished job off the queue again may take; less when
-// the program is ending.
-constexpr std::chrono::milliseconds kCancelWait{2000};
-constexpr std::chrono::milliseconds kCancelWaitAtEnd{300};
+// How long clearing up after a page (asking what became of it, taking an
+// unfinished job off the queue) may take; less when the program is ending.
+constexpr std::chrono::milliseconds kClearUpWait{2000};
+constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 // The document goes out in pieces of this size.
 constexpr qsizetype kWriteSize = 64 * 1024;
 
@@ -28,12 +29,41 @@ constexpr qsizetype kWriteSize = 64 * 1024;
 // the page is told as not taken.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
+struct IppFree {
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Answer = std::unique_ptr<ipp_t, IppFree>;
+struct DestFree {
+  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct InfoFree {
+  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+
+bool succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
+
+// Whether a status refuses the page, rather than telling of a service that
+// is broken or went away. libcups reports a connection that broke as an
+// internal error, and one it could not make again, or a server error over
+// HTTP, as "service unavailable".
+bool refuses(ipp_status_t status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_INTERNAL:
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TEMPORARY:
+      return false;
+    default:
+      return status >= IPP_STATUS_ERROR_BAD_REQUEST;
+  }
+}
+
 // One connection to the print service whose every wait ends within its bounds.
 class Connection {
  public:
   explicit Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.deadline - Clock::now()).count();
-    if (left <= 0 || bounds_.given()) return;
+    if (left <= 0 || bounds_.unwanted()) return;
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          static_cast<int>(std::min<long long>(left, 60000)), nullptr);
     if (http_) httpSetTimeout(http_, kWaitSlice, &Connection::keepWaiting, this);
@@ -46,48 +76,83 @@ class Connection {
 
   http_t* http() const { return http_; }
   const SpoolerBounds& bounds() const { return bounds_; }
-  // Whether a wait was given up on (libcups then leaves the status of the
-  // last answer in place).
-  bool gaveUp() const { return gaveUp_; }
+  // Whether the service kept us waiting past the bounds.
+  bool silent() const { return gaveUp_ || bounds_.spent(); }
 
-  // How a step ended: Printed for one that went through in time. Otherwise
-  // a service that did not answer in time or went away (libcups says
-  // "internal error" for a connection that broke, and "service unavailable"
-  // for one it could not make again), or a printer that would not take the
-  // page.
-  PrintOutcome after(bool went) const {
-    if (gaveUp_ || bounds_.over()) return PrintOutcome::NoService;
-    if (went) return PrintOutcome::Printed;
-    const ipp_status_t status = cupsLastError();
-    const bool serviceGone = status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    return serviceGone ? PrintOutcome::NoService : PrintOutcome::Failed;
+  // Why the last step did not go through: a service that kept silent, went
+  // away, answered nonsense or is broken; or one that answered "no" (over
+  // HTTP or in its IPP answer).
+  PrintOutcome failure() const {
+    if (silent()) return PrintOutcome::NoService;
+    switch (httpGetStatus(http_)) {
+      case HTTP_STATUS_UNAUTHORIZED:
+      case HTTP_STATUS_FORBIDDEN:
+      case HTTP_STATUS_REQUEST_TOO_LARGE:
+        return PrintOutcome::Failed;
+      case HTTP_STATUS_OK:
+      case HTTP_STATUS_CONTINUE:
+        break;
+      default:  // another HTTP error: no print service, or a broken one
+        return PrintOutcome::NoService;
+    }
+    return refuses(cupsLastError()) ? PrintOutcome::Failed : PrintOutcome::NoService;
   }
-  // The same for a step that sends data, which ends in an HTTP status: an
-  // error there is a connection that broke, not an answer.
-  PrintOutcome afterSending(http_status_t status) const {
-    if (gaveUp_ || bounds_.over() || status == HTTP_STATUS_ERROR) return PrintOutcome::NoService;
-    return status == HTTP_STATUS_CONTINUE ? PrintOutcome::Printed : PrintOutcome::Failed;
+
+  // Sends a request (which it takes) and reads the service's answer; null if
+  // no answer came that could be read, as failure() then tells.
+  Answer ask(ipp_t* request) const {
+    Answer answer(cupsDoRequest(http_, request, "/"));
+    if (gaveUp_) answer.reset();
+    return answer;
   }
 
  private:
   static int keepWaiting(http_t*, void* self) {
     auto* connection = static_cast<Connection*>(self);
-    if (!connection->bounds_.over()) return 1;
+    if (!connection->bounds_.spent()) return 1;
     connection->gaveUp_ = true;
     return 0;
   }
 
-  const SpoolerBounds& bounds_;
+  const SpoolerBounds bounds_;
   http_t* http_ = nullptr;
   bool gaveUp_ = false;
 };
 
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct InfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
+// Why an answer with a status other than success did not let the page go on.
+PrintOutcome causeOf(ipp_status_t status) { return refuses(status) ? PrintOutcome::Failed : PrintOutcome::NoService; }
+
+// The printer the service itself uses by default, by its own answer, or why
+// there is none to use.
+std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutcome& why) {
+  const Answer answer = connection.ask(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT));
+  if (!answer) {
+    why = connection.failure();
+    return std::nullopt;
+  }
+  const ipp_status_t status = ippGetStatusCode(answer.get());
+  ipp_attribute_t* printer = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME);
+  const char* name = printer ? ippGetString(printer, 0, nullptr) : nullptr;
+  if (succeeded(status) && name && *name) return QByteArray(name);
+  why = status == IPP_STATUS_ERROR_NOT_FOUND ? PrintOutcome::NoPrinter : causeOf(status);
+  return std::nullopt;
+}
+
+// Whether the service has the printer, by its own answer: Printed if it has.
+PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                   name.constData());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  const Answer answer = connection.ask(request);
+  if (!answer) return connection.failure();
+  const ipp_status_t status = ippGetStatusCode(answer.get());
+  if (succeeded(status)) return PrintOutcome::Printed;
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) return chosenByUser ? PrintOutcome::MissingPrinter : PrintOutcome::NoPrinter;
+  return causeOf(status);
+}
 
 // The paper pages go on: the one named for the printer in the user's
 // options, else the printer's default (asked by name, since libcups' own
@@ -109,26 +174,25 @@ QPageLayout pageOn(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QB
   return pageLayoutOf(size.width, size.length, size.left, size.bottom, size.right, size.top);
 }
 
-// Clearing up after a page that did not go out, on a connection of its own
-// (the page's may be stuck in the middle of a request) and with a little
-// time of its own.
+// Clearing up after a page, on a connection of its own (the page's may be
+// stuck in the middle of a request) and with a little time of its own.
 SpoolerBounds clearingUp(const SpoolerBounds& page) {
-  return {Clock::now() + (page.endingNow() ? kCancelWaitAtEnd : kCancelWait), nullptr, nullptr};
+  return {Clock::now() + (page.programEnding() ? kClearUpWaitAtEnd : kClearUpWait), nullptr, nullptr};
 }
+
+void cancelJob(http_t* http, cups_dest_t* dest, int job) { cupsCancelJob2(http, dest->name, job, 0); }
 
 // Takes an unfinished job off the queue again.
 void cancelJob(cups_dest_t* dest, int job, const SpoolerBounds& page) {
-  const SpoolerBounds bounds = clearingUp(page);
-  const Connection connection(bounds);
-  if (connection.http()) cupsCancelJob2(connection.http(), dest->name, job, 0);
+  const Connection connection(clearingUp(page));
+  if (connection.http()) cancelJob(connection.http(), dest, job);
 }
 
 // A job asked for whose answer never came may have been made all the same:
 // this user's job of that title, made since the asking and still without a
 // document, is taken off the queue.
 void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t asked, const SpoolerBounds& page) {
-  const SpoolerBounds bounds = clearingUp(page);
-  const Connection connection(bounds);
+  const Connection connection(clearingUp(page));
   if (!connection.http()) return;
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(connection.http(), &jobs, dest->name, 1, CUPS_WHICHJOBS_ACTIVE);
@@ -136,74 +200,158 @@ void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t
     const cups_job_t& job = jobs[i];
     const bool empty = job.size == 0 && (job.state == IPP_JSTATE_HELD || job.state == IPP_JSTATE_PENDING);
     if (empty && job.creation_time >= asked - 1 && job.title && title == job.title)
-      cupsCancelJob2(connection.http(), dest->name, job.id, 0);
+      cancelJob(connection.http(), dest, job.id);
   }
   cupsFreeJobs(count, jobs);
 }
 
-PrintOutcome sendDocument(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, int job,
-                          const QByteArray& title, const QByteArray& pdf) {
-  http_t* http = connection.http();
-  const PrintOutcome started = connection.afterSending(
-      cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1));
-  if (started != PrintOutcome::Printed) return started;
-  for (qsizetype at = 0; at < pdf.size(); at += kWriteSize) {
-    const auto length = static_cast<size_t>(std::min(kWriteSize, pdf.size() - at));
-    const PrintOutcome sent = connection.afterSending(cupsWriteRequestData(http, pdf.constData() + at, length));
-    if (sent != PrintOutcome::Printed) return sent;
+// What the service says became of a job: whether it holds its page.
+enum class JobHolds { Page, NoPage, Unknown };
+
+JobHolds whatJobHolds(const Connection& connection, int job) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", job);
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  static const char* const wanted[] = {"job-state", "number-of-documents"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  const Answer answer = connection.ask(request);
+  if (!answer || !succeeded(ippGetStatusCode(answer.get()))) return JobHolds::Unknown;
+  ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+  ipp_attribute_t* documents = ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+  if (!state) return JobHolds::Unknown;
+  switch (static_cast<ipp_jstate_t>(ippGetInteger(state, 0))) {
+    case IPP_JSTATE_COMPLETED:
+      return JobHolds::Page;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+      return JobHolds::NoPage;
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+      break;
   }
-  const bool finished =
-      cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING && !connection.gaveUp();
-  // Once the service has taken the whole page, only a page nobody waits for
-  // any more is taken back.
-  if (finished && !connection.bounds().given()) return PrintOutcome::Printed;
-  return connection.after(finished);
+  if (!documents) return JobHolds::Unknown;
+  return ippGetInteger(documents, 0) > 0 ? JobHolds::Page : JobHolds::NoPage;
+}
+
+// After the page went out and the service fell silent or went away: asks
+// what became of the job before telling anything. A job that holds the page
+// prints; one known to be without it is cancelled.
+PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) {
+  const Connection connection(clearingUp(page));
+  if (!connection.http()) return {PrintOutcome::MaybePrinted, {}};
+  switch (whatJobHolds(connection, job)) {
+    case JobHolds::Page:
+      return {PrintOutcome::Printed, {}};
+    case JobHolds::NoPage:
+      cancelJob(connection.http(), dest, job);
+      return {PrintOutcome::NoService, {}};
+    case JobHolds::Unknown:
+      break;
+  }
+  return {PrintOutcome::MaybePrinted, {}};
+}
+
+// How an answer over HTTP, in place of the service's wish for more of the
+// page, ended the sending.
+PrintOutcome causeOf(http_status_t status) {
+  switch (status) {
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_FORBIDDEN:
+    case HTTP_STATUS_REQUEST_TOO_LARGE:
+      return PrintOutcome::Failed;
+    default:
+      return PrintOutcome::NoService;
+  }
+}
+
+PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, int job,
+                         const QByteArray& title, const QByteArray& pdf, std::atomic<bool>& sent) {
+  http_t* http = connection.http();
+  sent = true;
+  http_status_t status = cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
+  for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && !connection.silent() && at < pdf.size(); at += kWriteSize) {
+    const auto length = static_cast<size_t>(std::min(kWriteSize, pdf.size() - at));
+    status = cupsWriteRequestData(http, pdf.constData() + at, length);
+  }
+  PrintOutcome outcome = PrintOutcome::NoService;
+  if (connection.silent()) {
+    outcome = PrintOutcome::NoService;
+  } else if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR) {
+    // The answer tells what became of the page; a service that refuses a
+    // page part way may answer and close while it is still being sent.
+    const ipp_status_t answered = cupsFinishDestDocument(http, dest, info);
+    if (status == HTTP_STATUS_CONTINUE && succeeded(answered) && !connection.silent()) return {PrintOutcome::Printed, {}};
+    outcome = connection.failure();
+  } else {
+    outcome = causeOf(status);
+  }
+  if (outcome != PrintOutcome::NoService) {
+    cancelJob(dest, job, connection.bounds());
+    return {outcome, {}};
+  }
+  return afterSilence(dest, job, connection.bounds());
 }
 
 }  // namespace
 
-PrintOutcome printOnDefaultPrinter(const QImage& picture, const QString& title, const SpoolerBounds& bounds) {
+PrintResult printOnDefaultPrinter(const PackedPicture& picture, const QString& title, const SpoolerBounds& bounds,
+                                  std::atomic<bool>& sent) {
   // Find the service afresh for every page, so a printer set up while the
   // program runs is used.
   cupsSetServer(nullptr);
   cupsSetPasswordCB2(noPassword, nullptr);
   const Connection connection(bounds);
   http_t* http = connection.http();
-  if (!http) return PrintOutcome::NoService;
+  if (!http) return {PrintOutcome::NoService, {}};
 
-  const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http, nullptr, nullptr));
-  if (!dest) {
-    const PrintOutcome outcome = connection.after(false);
-    // A service that answers, and has no default printer.
-    if (outcome != PrintOutcome::NoService && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-      return PrintOutcome::NoPrinter;
-    return outcome;
+  // The printer: the one the user chose, else the service's own default, and
+  // the service must say it has it.
+  const std::optional<ChosenPrinter> chosen = chosenPrinter();
+  QByteArray name = chosen ? chosen->name : QByteArray();
+  if (!chosen) {
+    PrintOutcome why = PrintOutcome::NoService;
+    const std::optional<QByteArray> byService = serviceDefault(connection, why);
+    if (!byService) return {why, {}};
+    name = *byService;
   }
-  const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
-  if (const PrintOutcome outcome = connection.after(info != nullptr); outcome != PrintOutcome::Printed) return outcome;
+  const QString printer = QString::fromUtf8(name);
+  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value()); known != PrintOutcome::Printed)
+    return {known, printer};
 
+  const char* instance = chosen && !chosen->instance.isEmpty() ? chosen->instance.constData() : nullptr;
+  const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http, name.constData(), instance));
+  if (!dest || connection.silent()) return {connection.failure(), printer};
+  const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
+  if (!info || connection.silent()) return {connection.failure(), printer};
+
+  // The big picture is unpacked only for as long as the page is being made.
   const QByteArray paper = paperName(http, dest.get(), info.get());
-  const QByteArray pdf = pdfPage(picture, pageOn(http, dest.get(), info.get(), paper), title);
-  if (const PrintOutcome outcome = connection.after(!pdf.isEmpty()); outcome != PrintOutcome::Printed) return outcome;
+  const QPageLayout layout = pageOn(http, dest.get(), info.get(), paper);
+  if (connection.silent()) return {PrintOutcome::NoService, printer};
+  const QByteArray pdf = pdfPage(picture.unpack(), layout, title);
+  if (pdf.isEmpty()) return {PrintOutcome::Failed, printer};
 
   // The job asks for the paper the page was made for.
   cups_option_t* options = nullptr;
   const int optionCount = paper.isEmpty() ? 0 : cupsAddOption("media", paper.constData(), 0, &options);
-  const QByteArray name = title.toUtf8();
+  const QByteArray jobTitle = title.toUtf8();
   const std::time_t asked = std::time(nullptr);
   int job = 0;
   const ipp_status_t made =
-      cupsCreateDestJob(http, dest.get(), info.get(), &job, name.constData(), optionCount, options);
+      cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
-  if (const PrintOutcome outcome = connection.after(made <= IPP_STATUS_OK_CONFLICTING && job > 0);
-      outcome != PrintOutcome::Printed) {
+  if (!succeeded(made) || job <= 0 || connection.silent()) {
+    const PrintOutcome outcome = connection.failure();
     if (job > 0) cancelJob(dest.get(), job, bounds);
-    else if (outcome == PrintOutcome::NoService) cancelUnansweredJob(dest.get(), name, asked, bounds);
-    return outcome;
+    else if (outcome == PrintOutcome::NoService) cancelUnansweredJob(dest.get(), jobTitle, asked, bounds);
+    return {outcome, printer};
   }
-  const PrintOutcome outcome = sendDocument(connection, dest.get(), info.get(), job, name, pdf);
-  if (outcome != PrintOutcome::Printed) cancelJob(dest.get(), job, bounds);
-  return outcome;
+  PrintResult result = sendDocument(connection, dest.get(), info.get(), job, jobTitle, pdf, sent);
+  result.printer = printer;
+  return result;
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <atomic>
 #include <chrono>
 
+#include "print_page.h"
 #include "printing.h"
 
 namespace platform {
@@ -16,17 +16,20 @@ struct SpoolerBounds {
   const std::atomic<bool>* abandoned = nullptr;  // may be null
   const std::atomic<bool>* ending = nullptr;     // may be null
 
-  bool given() const { return (abandoned && *abandoned) || endingNow(); }
-  bool endingNow() const { return ending && *ending; }
-  bool over() const { return std::chrono::steady_clock::now() >= deadline || given(); }
+  bool programEnding() const { return ending && *ending; }
+  // Nobody waits for the page any more: it was given up on, or the program is ending.
+  bool unwanted() const { return (abandoned && *abandoned) || programEnding(); }
+  bool spent() const { return std::chrono::steady_clock::now() >= deadline || unwanted(); }
 };
 
 // Sends a picture as one PDF page, on the default printer's own paper, to the
-// default printer of the print service (libcups: CUPS_SERVER, client.conf,
-// lpoptions, as every program on this computer finds it). Every wait on the
-// service ends within the bounds; a job that was made and could not be
-// completed is cancelled; no password is asked. Blocks: call it off the
-// user-interface thread.
-PrintOutcome printOnDefaultPrinter(const QImage& picture, const QString& title, const SpoolerBounds& bounds);
+// default printer of the print service (libcups: CUPS_SERVER, client.conf;
+// the default the user chose, else the service's own). Every wait on the
+// service ends within the bounds; the cause told is the one the service gave,
+// or its silence; `sent` is set once the page itself is on its way. A job
+// that was made and is known to be without its page is cancelled; no
+// password is asked. Blocks: call it off the user-interface thread.
+PrintResult printOnDefaultPrinter(const PackedPicture& picture, const QString& title, const SpoolerBounds& bounds,
+                                  std::atomic<bool>& sent);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -19,12 +20,13 @@ using Clock = std::chrono::steady_clock;
 // The window is drawn at three times its screen size, so that the printed
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
-// How long a page may wait on the print service, from the click.
-constexpr std::chrono::seconds kServiceWait{15};
-// By then the user hears of every page, whatever the print service does.
-constexpr std::chrono::seconds kNoticeBound{25};
 // How long pages on their way may still go out when the program ends.
 constexpr std::chrono::milliseconds kGraceAtEnd{1500};
+
+PrintWaits& waits() {
+  static PrintWaits instance;
+  return instance;
+}
 
 PrintTarget& target() {
   static PrintTarget instance;
@@ -36,35 +38,23 @@ PrintNotice& notice() {
   return instance;
 }
 
-// One box at a time: a new notice replaces an old one still on the screen.
+// One box at a time: a new notice replaces an old one still on the screen,
+// and the same notice again leaves the box as it is.
 void showMessageBox(const QString& message) {
   static QPointer<QMessageBox> box;
+  if (box && box->text() == message) return;
   if (box) box->close();
   box = new QMessageBox(QMessageBox::Information, QStringLiteral("Printing"), message, QMessageBox::Ok);
+  // A printer's name is shown as it is, never read as markup.
+  box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   box->show();
 }
 
-QString messageFor(PrintOutcome outcome) {
-  switch (outcome) {
-    case PrintOutcome::NoPrinter:
-      return QStringLiteral("No printer is set up, so nothing was printed.\n"
-                            "Set up a printer, then print again.");
-    case PrintOutcome::NoService:
-      return QStringLiteral("The print service is not running or does not answer, so nothing was printed.\n"
-                            "Check that printing works on this computer, then print again.");
-    case PrintOutcome::Failed:
-    case PrintOutcome::Printed:
-      break;
-  }
-  return QStringLiteral("The printer did not take the page, so nothing was printed.\n"
-                        "Check the printer, then print again.");
-}
-
-void tell(PrintOutcome outcome) {
-  const QString message = messageFor(outcome);
-  if (notice()) notice()(outcome, message);
+void tell(const PrintResult& result) {
+  const QString message = printMessage(result);
+  if (notice()) notice()(result.outcome, message);
   else showMessageBox(message);
 }
 
@@ -92,8 +82,8 @@ std::shared_ptr<PrintJob> takeOnItsWay(std::uint64_t id) {
 
 // The outcome of a page, back on the user-interface thread. A page already
 // given up on has been told about.
-void settle(std::uint64_t id, PrintOutcome outcome) {
-  if (takeOnItsWay(id) && outcome != PrintOutcome::Printed) tell(outcome);
+void settle(std::uint64_t id, const PrintResult& result) {
+  if (takeOnItsWay(id) && result.outcome != PrintOutcome::Printed) tell(result);
 }
 
 // A page whose outcome has not come back in time: the print thread is stuck
@@ -104,14 +94,15 @@ void giveUp(std::uint64_t id) {
   if (!job) return;
   job->abandoned = true;
   if (printing().queue) printing().queue->leaveBehind(id);
-  tell(PrintOutcome::NoService);
+  // Once the page itself went out, a silent service may have printed it.
+  tell({job->sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}});
 }
 
 PrintQueue& queue() {
   auto& queue = printing().queue;
   if (!queue) {
-    queue = std::make_unique<PrintQueue>([](std::uint64_t id, PrintOutcome outcome) {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [id, outcome] { settle(id, outcome); },
+    queue = std::make_unique<PrintQueue>([](std::uint64_t id, const PrintResult& result) {
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [id, result] { settle(id, result); },
                                 Qt::QueuedConnection);
     });
   }
@@ -124,11 +115,13 @@ void printForm(const Form& form) {
   auto job = std::make_shared<PrintJob>();
   job->id = ++printing().lastId;
   job->target = target();
-  job->picture = form.grab(kPrintPixelRatio);
+  // Only the packed picture waits with the page, not the big one.
+  job->picture = PackedPicture(form.grab(kPrintPixelRatio));
   job->title = form.caption();
-  job->deadline = Clock::now() + kServiceWait;
+  job->deadline = Clock::now() + waits().service;
   printing().onTheirWay.emplace(job->id, job);
-  QTimer::singleShot(kNoticeBound, QCoreApplication::instance(), [id = job->id] { giveUp(id); });
+  QTimer::singleShot(std::max(waits().notice, waits().service), QCoreApplication::instance(),
+                     [id = job->id] { giveUp(id); });
   queue().submit(std::move(job));
 }
 
@@ -139,6 +132,36 @@ void finishPrinting() {
   if (state.queue) state.queue->finish(kGraceAtEnd);
   state.queue.reset();
   state.onTheirWay.clear();
+}
+
+PrintWaits setPrintWaits(PrintWaits replacement) { return std::exchange(waits(), replacement); }
+
+QString printMessage(const PrintResult& result) {
+  switch (result.outcome) {
+    case PrintOutcome::NoPrinter:
+      return QStringLiteral("No printer is set up, so nothing was printed.\n"
+                            "Set up a printer, then print again.");
+    case PrintOutcome::MissingPrinter:
+      return QStringLiteral("The printer \"%1\", chosen as the default on this computer,\n"
+                            "is not there, so nothing was printed.\n"
+                            "Choose a printer that is set up, then print again.")
+          .arg(result.printer);
+    case PrintOutcome::NoService:
+      return QStringLiteral("The print service is not running or does not answer,\n"
+                            "so nothing was printed.\n"
+                            "Check that printing works on this computer,\n"
+                            "then print again.");
+    case PrintOutcome::MaybePrinted:
+      return QStringLiteral("The print service stopped answering once it had the page,\n"
+                            "so the page may have been printed.\n"
+                            "Look at the printer before you print again.");
+    case PrintOutcome::Failed:
+    case PrintOutcome::Printed:
+      break;
+  }
+  return QStringLiteral("The printer did not take the page,\n"
+                        "so nothing was printed.\n"
+                        "Check the printer, then print again.");
 }
 
 PrintTarget setPrintTarget(PrintTarget where) { return std::exchange(target(), std::move(where)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -9,18 +10,26 @@ class Form;
 
 // How printing a window ended.
 enum class PrintOutcome {
-  Printed,    // the page went to the printer (or the PDF file)
-  NoPrinter,  // the print service has no default printer: nothing was printed
-  NoService,  // the print service is not running or does not answer: nothing was printed
-  Failed,     // the printer would not take the page: nothing was printed
+  Printed,         // the page went to the printer (or the PDF file)
+  MaybePrinted,    // the service went silent after it was given the page, and cannot be asked about it
+  NoPrinter,       // the print service answered that it has no printer to use: nothing was printed
+  MissingPrinter,  // the default printer the user chose is not there: nothing was printed
+  NoService,       // the print service is not running, does not answer or answers nonsense: nothing was printed
+  Failed,          // the service or the printer refused the page: nothing was printed
+};
+
+// An outcome with the printer it concerns, where the user has to know it.
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::Printed;
+  QString printer;
 };
 
 // Prints a window's client area as an image on one page of the default
 // printer: on the printer's own paper, scaled to fit, its aspect kept,
 // centred; no dialog is asked. The picture is taken at once and the call
 // returns; the page goes to the print service in the background, in the
-// order of the calls. If nothing could be printed, the user is told why by
-// the print notice, which does not block, within 30 seconds of the call.
+// order of the calls. Unless the page was printed, the user is told why by
+// the print notice, which does not block, within the notice wait of the call.
 void printForm(const Form& form);
 
 // The number of pages handed over whose outcome is not known yet.
@@ -46,8 +55,22 @@ struct PrintTarget {
 // returns the target it replaced. A page takes the target of its own call.
 PrintTarget setPrintTarget(PrintTarget target);
 
+// How long a page may wait on the print service, from its click; and by
+// when the user hears of every page, whatever the service does (for waits
+// the first bound cannot reach). Tests shorten them.
+struct PrintWaits {
+  std::chrono::milliseconds service{15000};
+  std::chrono::milliseconds notice{25000};
+};
+// Sets the waits for pages handed over from now on; returns the ones replaced.
+PrintWaits setPrintWaits(PrintWaits waits);
+
+// What the user is told of an outcome other than Printed.
+QString printMessage(const PrintResult& result);
+
 // Tells the user why a page was not printed. By default a small message box
-// that does not wait for an answer; tests record the message instead.
+// that does not wait for an answer (notices of one kind that come together
+// share one box); tests record the message instead.
 using PrintNotice = std::function<void(PrintOutcome outcome, const QString& message)>;
 // Replaces the notice (null brings back the message box); returns the one it replaced.
 PrintNotice setPrintNotice(PrintNotice notice);
