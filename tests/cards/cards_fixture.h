@@ -32,7 +32,10 @@ class CardMakerTest : public testing_support::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_TRUE(folder.isValid());
-    previousNotice = platform::setPrintNotice([this](PrintOutcome outcome, const QString&) { notices.push_back(outcome); });
+    previousNotice = platform::setPrintNotice([this](PrintOutcome outcome, const QString& message) {
+      notices.push_back(outcome);
+      messages.push_back(message);
+    });
     previousTarget = platform::setPrintTarget(PrintTarget::pdf(pdfPath()));
   }
   void TearDown() override {
@@ -58,13 +61,16 @@ class CardMakerTest : public testing_support::WindowTest {
   }
 
   // Prints and waits for the outcome: the user is told `told` and nothing
-  // else, the sheet is closed and the cards are as they were.
+  // else (nothing at all for a page printed), the sheet is closed and the
+  // cards are as they were.
   void printExpectingNotice(PrintOutcome told) {
     notices.clear();
+    messages.clear();
     const QStringList cards = captions(maker->Card1Letter);
     maker->PrintOutCardButton_Click();
     ASSERT_TRUE(waitForPrints());
-    EXPECT_EQ(notices, std::vector<PrintOutcome>{told});
+    if (told == PrintOutcome::Printed) EXPECT_TRUE(notices.empty());
+    else EXPECT_EQ(notices, std::vector<PrintOutcome>{told});
     EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
     EXPECT_TRUE(maker->visible());
     EXPECT_EQ(captions(maker->Card1Letter), cards);
@@ -92,6 +98,7 @@ class CardMakerTest : public testing_support::WindowTest {
 
   QTemporaryDir folder;
   std::vector<PrintOutcome> notices;
+  QStringList messages;
   PrintCardsAlphabet* maker = nullptr;
 
  private:

@@ -1,9 +1,13 @@
 #pragma once
 
 // Print services for the tests, each on a Unix socket of its own that
-// libcups reaches through CUPS_SERVER: one that never answers, a private
-// scheduler, and a relay in front of it that stops passing a connection on
-// at a chosen request.
+// libcups reaches through CUPS_SERVER: one that never answers, one that
+// answers every request in one wrong way, a private scheduler, and a relay in
+// front of it that stops passing a connection on at a chosen request.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -42,15 +46,20 @@ class ScopedEnv {
 };
 
 // Points libcups at a socket. With no printer named, the environment names
-// none, so the service's own default counts; a named one is the default
-// whatever the user's options say.
+// none and the system's options are an empty folder of the test's own, so
+// the service's own default counts; a named one is the default whatever the
+// user's options say.
 class UsingPrintService {
  public:
   explicit UsingPrintService(const QString& socket, const QByteArray& printer = {})
-      : server_("CUPS_SERVER", socket.toLocal8Bit()), printer_("PRINTER", {}), lpdest_("LPDEST", printer) {}
+      : server_("CUPS_SERVER", socket.toLocal8Bit()),
+        printer_("PRINTER", {}),
+        lpdest_("LPDEST", printer),
+        serverRoot_("CUPS_SERVERROOT", serverRootDir_.path().toLocal8Bit()) {}
 
  private:
-  ScopedEnv server_, printer_, lpdest_;
+  QTemporaryDir serverRootDir_;
+  ScopedEnv server_, printer_, lpdest_, serverRoot_;
 };
 
 // A service that takes every connection and reads every request, and never
@@ -78,22 +87,121 @@ class SilentService {
   qint64 bytesRead_ = 0;
 };
 
-// A scheduler of the test's own: every folder in one temporary directory, a
-// Unix socket to listen on, no browsing, no printers until the test adds one.
+// A service that answers every request in one wrong way: it hangs up at
+// once, or resets the connection, or answers garbage, an HTTP server error,
+// an IPP answer whose body is garbage, or a well-formed IPP answer with an
+// error status.
+class WrongService {
+ public:
+  enum class Answer { Hangup, Reset, Garbage, HttpError, GarbledIpp, IppStatus };
+
+  explicit WrongService(Answer answer, int ippStatus = 0) : answer_(answer), ippStatus_(ippStatus) {
+    server_.listen(dir_.filePath(QStringLiteral("wrong.sock")));
+    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
+      while (QLocalSocket* client = server_.nextPendingConnection()) take(client);
+    });
+  }
+  bool listening() const { return server_.isListening(); }
+  QString socket() const { return server_.fullServerName(); }
+  int connections() const { return connections_; }
+
+ private:
+  void take(QLocalSocket* client) {
+    ++connections_;
+    QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    if (answer_ == Answer::Hangup) {
+      client->disconnectFromServer();
+      return;
+    }
+    // Left unread in the socket, the request makes the close a reset.
+    if (answer_ == Answer::Reset) client->setReadBufferSize(1);
+    auto request = std::make_shared<QByteArray>();
+    QObject::connect(client, &QLocalSocket::readyRead, client, [this, client, request] {
+      if (answer_ == Answer::Reset) {
+        client->abort();
+        return;
+      }
+      *request += client->readAll();
+      if (!request->contains("\r\n\r\n")) return;
+      client->write(reply());
+      client->flush();
+      request->clear();
+    });
+  }
+
+  QByteArray reply() const {
+    switch (answer_) {
+      case Answer::Garbage:
+        return QByteArray("\x07\xff garbage \x00\x01 and more garbage\r\n\r\n", 40);
+      case Answer::HttpError:
+        return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+      case Answer::GarbledIpp:
+        return http(QByteArray("\x02\x00\x00\x00\xff\xff", 6) + QByteArray(30, '\xee'));
+      case Answer::IppStatus:
+        return http(ippAnswer());
+      case Answer::Hangup:
+      case Answer::Reset:
+        break;
+    }
+    return {};
+  }
+  static QByteArray http(const QByteArray& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
+  }
+  // Version 2.0, the status, request id 1, the two attributes every answer
+  // begins with, and the end.
+  QByteArray ippAnswer() const {
+    QByteArray body("\x02\x00", 2);
+    body += static_cast<char>((ippStatus_ >> 8) & 0xff);
+    body += static_cast<char>(ippStatus_ & 0xff);
+    body += QByteArray("\x00\x00\x00\x01\x01", 5);
+    auto attribute = [&body](char tag, const QByteArray& name, const QByteArray& value) {
+      body += tag;
+      body += static_cast<char>(name.size() >> 8);
+      body += static_cast<char>(name.size() & 0xff);
+      body += name;
+      body += static_cast<char>(value.size() >> 8);
+      body += static_cast<char>(value.size() & 0xff);
+      body += value;
+    };
+    attribute('\x47', "attributes-charset", "utf-8");
+    attribute('\x48', "attributes-natural-language", "en");
+    body += '\x03';
+    return body;
+  }
+
+  QTemporaryDir dir_;
+  QLocalServer server_;
+  Answer answer_;
+  int ippStatus_;
+  int connections_ = 0;
+};
+
+// A scheduler of the test's own: every folder and file it writes in one
+// temporary directory, a Unix socket to listen on, no browsing, no printers
+// until the test adds one; it dies with the test, however the test ends.
+// `settings` are further lines of its cupsd.conf.
 class PrivateScheduler {
  public:
-  PrivateScheduler() {
+  explicit PrivateScheduler(const QString& settings = {}) {
     const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
     if (cupsd.isEmpty() || !dir_.isValid()) return;
     const QString root = dir_.path();
     for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log"}) QDir(root).mkpath(sub);
     write("cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
-                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n" + settings + "\n");
     write("cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nTempDir " + root +
                                  "/spool/tmp\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nErrorLog " +
                                  root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
-                                 "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice Yes\n");
+                                 "/log/page_log\nPrintcap " + root + "/printcap\nServerKeychain " + root +
+                                 "/ssl\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice Yes\n");
     cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ended by the kernel when the test's process ends, even by a crash.
+    cupsd_.setChildProcessModifier([] {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() == 1) ::_exit(1);
+    });
     cupsd_.start(cupsd, {"-f", "-c", dir_.filePath("cupsd.conf"), "-s", dir_.filePath("cups-files.conf")});
     if (!cupsd_.waitForStarted(10000)) return;
     const QDeadlineTimer deadline(15000);
@@ -153,10 +261,11 @@ class PrivateScheduler {
 // nothing more, as from a service that stopped in the middle: either the
 // request never reaches the service, or it does and its answer is lost, or
 // the answer comes a byte at a time, too slowly ever to end but never quite
-// silent. Other connections go on as before.
+// silent; other connections go on as before. Or the service goes away: the
+// connection is closed, and no later one is taken.
 class StallingRelay {
  public:
-  enum class Stall { Request, Answer, Trickle };
+  enum class Stall { Request, Answer, Trickle, Gone };
 
   StallingRelay(const QString& service, int operation, Stall stall = Stall::Request)
       : service_(service), operation_(operation), stall_(stall) {
@@ -196,6 +305,11 @@ class StallingRelay {
       if (asks(link->sent)) {
         link->stalled = true;
         ++stalled_;
+        if (stall_ == Stall::Gone) {
+          server_.close();
+          link->client->abort();
+          return;
+        }
         if (stall_ == Stall::Request) return;
       }
       link->service->write(data);
