@@ -2,19 +2,23 @@
 // and how long the user waits for the outcome, for print services that
 // work, that are not there and that never answer.
 //
-//   print_bench [--only NAME]    (NAME: file, default-printer, no-service, silent)
+//   print_bench [--only NAME]    (NAME: file, default-printer, no-service, silent, many-silent)
 //
 // Figures: the Click itself; the longest gap between the ticks of a 5 ms
 // timer from the click until the outcome is known (what a window would wait
 // to answer a click); the time from the click to the outcome (a notice, or
-// the page handed to the service).
+// the page handed to the service). And the memory the program holds while
+// many pages wait on a service that never answers: its resident size before
+// the clicks, at its peak while they wait, and once their outcomes are told.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -71,6 +75,46 @@ const char* nameOf(PrintOutcome outcome) {
   return "?";
 }
 
+// The resident size of this process, in MB.
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+  return 0;
+}
+
+// Clicks `pages` times in a row, a moment apart as a hurried user would, and
+// follows the memory until every outcome is told.
+void manyPagesWaiting(PrintCardsAlphabet& maker, int pages) {
+  QCoreApplication::processEvents();
+  const double before = residentMb();
+  double peak = before;
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] { peak = std::max(peak, residentMb()); });
+  sampler.start(5);
+  QElapsedTimer clicking;
+  clicking.start();
+  for (int i = 0; i < pages; ++i) {
+    maker.PrintOutCardButton_Click();
+    peak = std::max(peak, residentMb());
+    QCoreApplication::processEvents();
+  }
+  const double clicks = static_cast<double>(clicking.nsecsElapsed()) / 1e6;
+  const double allWaiting = residentMb();
+  while (platform::printsOnTheirWay() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  QElapsedTimer settling;
+  settling.start();
+  while (settling.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "%d pages waiting   clicks %.0f ms  resident before %.1f MB, all waiting %.1f MB, peak %.1f MB "
+                "(+%.1f), 4 s after their outcomes %.1f MB",
+                pages, clicks, before, allWaiting, peak, peak - before, residentMb());
+  bench::addSummary(line);
+}
+
 void report(const char* name, const std::vector<Figures>& runs) {
   std::vector<double> click, gap, outcome;
   for (const Figures& f : runs) {
@@ -120,7 +164,7 @@ int main(int argc, char** argv) {
     qputenv("CUPS_SERVER", folder.filePath("none.sock").toLocal8Bit());
     runs("no service", 10);
   }
-  if (wanted("silent")) {
+  if (wanted("silent") || wanted("many-silent")) {
     // Takes the connection and the request, and never answers.
     QLocalServer silent;
     silent.listen(folder.filePath("silent.sock"));
@@ -129,7 +173,8 @@ int main(int argc, char** argv) {
         QObject::connect(client, &QLocalSocket::readyRead, [client] { client->readAll(); });
     });
     qputenv("CUPS_SERVER", silent.fullServerName().toLocal8Bit());
-    runs("never answers", 2);
+    if (wanted("silent")) runs("never answers", 2);
+    if (wanted("many-silent")) manyPagesWaiting(maker, 40);
   }
   qunsetenv("CUPS_SERVER");
 

@@ -33,7 +33,7 @@ namespace {
 constexpr std::chrono::milliseconds kEndWait{500};
 
 PrintOutcome writePdfFile(const PrintJob& job) {
-  const QByteArray pdf = pdfPage(job.picture.unpack(), usualPageLayout(), job.title);
+  const QByteArray pdf = pdfPage(job.picture->take(), usualPageLayout(), job.title);
   QFile file(job.target.pdfFile);
   if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return PrintOutcome::Failed;
   return file.write(pdf) == pdf.size() && file.flush() ? PrintOutcome::Printed : PrintOutcome::Failed;
@@ -48,7 +48,7 @@ PrintResult carryOut(PrintJob& job, const std::atomic<bool>& ending) {
     case PrintTarget::Kind::DefaultPrinter:
       break;
   }
-  return printOnDefaultPrinter(job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending}, job.sent);
+  return printOnDefaultPrinter(*job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending}, job.sent);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "print_page.h"
+#include "page_picture.h"
 #include "printing.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ namespace platform {
 struct PrintJob {
   std::uint64_t id = 0;
   PrintTarget target;
-  PackedPicture picture;
+  std::shared_ptr<PagePicture> picture;
   QString title;
   // Waits on the print service end here.
   std::chrono::steady_clock::time_point deadline;

@@ -297,7 +297,7 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
 
 }  // namespace
 
-PrintResult printOnDefaultPrinter(const PackedPicture& picture, const QString& title, const SpoolerBounds& bounds,
+PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, const SpoolerBounds& bounds,
                                   std::atomic<bool>& sent) {
   // Find the service afresh for every page, so a printer set up while the
   // program runs is used.
@@ -327,11 +327,11 @@ PrintResult printOnDefaultPrinter(const PackedPicture& picture, const QString& t
   const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
   if (!info || connection.silent()) return {connection.failure(), printer};
 
-  // The big picture is unpacked only for as long as the page is being made.
+  // The full-size picture is held only for as long as the page is being made.
   const QByteArray paper = paperName(http, dest.get(), info.get());
   const QPageLayout layout = pageOn(http, dest.get(), info.get(), paper);
   if (connection.silent()) return {PrintOutcome::NoService, printer};
-  const QByteArray pdf = pdfPage(picture.unpack(), layout, title);
+  const QByteArray pdf = pdfPage(picture.take(), layout, title);
   if (pdf.isEmpty()) return {PrintOutcome::Failed, printer};
 
   // The job asks for the paper the page was made for.

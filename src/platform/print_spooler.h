@@ -4,7 +4,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "print_page.h"
+#include "page_picture.h"
 #include "printing.h"
 
 namespace platform {
@@ -29,7 +29,7 @@ struct SpoolerBounds {
 // or its silence; `sent` is set once the page itself is on its way. A job
 // that was made and is known to be without its page is cancelled; no
 // password is asked. Blocks: call it off the user-interface thread.
-PrintResult printOnDefaultPrinter(const PackedPicture& picture, const QString& title, const SpoolerBounds& bounds,
+PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, const SpoolerBounds& bounds,
                                   std::atomic<bool>& sent);
 
 }  // namespace platform

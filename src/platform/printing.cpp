@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +22,10 @@ using Clock = std::chrono::steady_clock;
 // The window is drawn at three times its screen size, so that the printed
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
+// How many full-size pictures may wait to be packed; beyond them the click
+// packs its own.
+constexpr std::size_t kPicturesToPack = 2;
+constexpr std::chrono::seconds kGiveBackMemoryAfter{3};
 // How long pages on their way may still go out when the program ends.
 constexpr std::chrono::milliseconds kGraceAtEnd{1500};
 
@@ -63,6 +69,7 @@ struct Printing {
   std::map<std::uint64_t, std::shared_ptr<PrintJob>> onTheirWay;
   std::uint64_t lastId = 0;
   std::unique_ptr<PrintQueue> queue;
+  std::unique_ptr<PicturePacker> packer;
 };
 
 Printing& printing() {
@@ -80,10 +87,31 @@ std::shared_ptr<PrintJob> takeOnItsWay(std::uint64_t id) {
   return job;
 }
 
+// A while after the last page that waited, the memory the full-size
+// pictures took is given back to the system: glibc keeps what the print
+// threads freed for later use. Not at once, so that prints in a row reuse
+// it (a fresh picture's memory takes longer to take than to draw).
+void giveBackMemoryWhenDone() {
+  if (!printing().onTheirWay.empty()) return;
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] {
+      if (printing().onTheirWay.empty()) malloc_trim(0);
+    });
+  }
+  timer->start(kGiveBackMemoryAfter);
+}
+
 // The outcome of a page, back on the user-interface thread. A page already
 // given up on has been told about.
 void settle(std::uint64_t id, const PrintResult& result) {
-  if (takeOnItsWay(id) && result.outcome != PrintOutcome::Printed) tell(result);
+  std::shared_ptr<PrintJob> job = takeOnItsWay(id);
+  if (!job) return;
+  job.reset();
+  giveBackMemoryWhenDone();
+  if (result.outcome != PrintOutcome::Printed) tell(result);
 }
 
 // A page whose outcome has not come back in time: the print thread is stuck
@@ -95,7 +123,9 @@ void giveUp(std::uint64_t id) {
   job->abandoned = true;
   if (printing().queue) printing().queue->leaveBehind(id);
   // Once the page itself went out, a silent service may have printed it.
-  tell({job->sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}});
+  const bool sent = job->sent;
+  giveBackMemoryWhenDone();
+  tell({sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}});
 }
 
 PrintQueue& queue() {
@@ -115,8 +145,10 @@ void printForm(const Form& form) {
   auto job = std::make_shared<PrintJob>();
   job->id = ++printing().lastId;
   job->target = target();
-  // Only the packed picture waits with the page, not the big one.
-  job->picture = PackedPicture(form.grab(kPrintPixelRatio));
+  // The page waits with its picture packed small, not at full size.
+  job->picture = std::make_shared<PagePicture>(form.grab(kPrintPixelRatio));
+  if (!printing().packer) printing().packer = std::make_unique<PicturePacker>();
+  printing().packer->submit(job->picture, kPicturesToPack);
   job->title = form.caption();
   job->deadline = Clock::now() + waits().service;
   printing().onTheirWay.emplace(job->id, job);
@@ -131,28 +163,32 @@ void finishPrinting() {
   auto& state = printing();
   if (state.queue) state.queue->finish(kGraceAtEnd);
   state.queue.reset();
+  state.packer.reset();
   state.onTheirWay.clear();
 }
 
 PrintWaits setPrintWaits(PrintWaits replacement) { return std::exchange(waits(), replacement); }
 
+// Short lines, so that the box shows each on one line.
 QString printMessage(const PrintResult& result) {
   switch (result.outcome) {
     case PrintOutcome::NoPrinter:
       return QStringLiteral("No printer is set up, so nothing was printed.\n"
                             "Set up a printer, then print again.");
     case PrintOutcome::MissingPrinter:
-      return QStringLiteral("The printer \"%1\", chosen as the default on this computer,\n"
-                            "is not there, so nothing was printed.\n"
+      return QStringLiteral("The default printer chosen on this computer,\n"
+                            "\"%1\", is not there,\n"
+                            "so nothing was printed.\n"
                             "Choose a printer that is set up, then print again.")
           .arg(result.printer);
     case PrintOutcome::NoService:
-      return QStringLiteral("The print service is not running or does not answer,\n"
-                            "so nothing was printed.\n"
+      return QStringLiteral("The print service is not running\n"
+                            "or does not answer, so nothing was printed.\n"
                             "Check that printing works on this computer,\n"
                             "then print again.");
     case PrintOutcome::MaybePrinted:
-      return QStringLiteral("The print service stopped answering once it had the page,\n"
+      return QStringLiteral("The print service stopped answering\n"
+                            "once it had the page,\n"
                             "so the page may have been printed.\n"
                             "Look at the printer before you print again.");
     case PrintOutcome::Failed:

@@ -1,5 +1,9 @@
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 
 #include "cards_fixture.h"
 
@@ -130,6 +134,52 @@ TEST_F(CardMakerTest, PrintClicksInARowEachGiveOnePageOrOneNoticeInTheirOrder) {
     EXPECT_EQ(pdfPages(pdfPath("first.pdf")), 1);
     EXPECT_TRUE(looksTheSame(pdfPage(pdfPath("first.pdf"), 20), pdfPage(pdfPath("last.pdf"), 20)));
   }
+}
+
+// The user's notice: pages that fail for one cause together keep one box,
+// untouched; another cause takes its place. The text shows whole, each line
+// of it on one line.
+TEST_F(CardMakerTest, NoticesOfOneCauseShareOneBoxThatShowsTheWholeMessage) {
+  const platform::PrintNotice recording = platform::setPrintNotice(nullptr);
+  auto boxes = [] {
+    std::vector<QMessageBox*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.push_back(box);
+    return shown;
+  };
+  auto expectWhole = [](QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const qsizetype lines = box->text().count('\n') + 1;
+    EXPECT_LT(label->height(), (lines + 1) * label->fontMetrics().lineSpacing()) << box->text().toStdString();
+  };
+  open();
+  platform::setPrintTarget(PrintTarget::noPrinter());
+  for (int page = 0; page < 3; ++page) maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
+  settle();
+  std::vector<QMessageBox*> shown = boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  QMessageBox* first = shown.front();
+  EXPECT_EQ(first->text(), platform::printMessage({PrintOutcome::NoPrinter, {}}));
+  expectWhole(first);
+  const QPointer<QMessageBox> kept(first);
+  maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
+  settle();
+  EXPECT_EQ(boxes(), std::vector<QMessageBox*>{kept.data()});
+
+  platform::setPrintTarget(PrintTarget::pdf(pdfPath("no such folder/cards.pdf")));
+  maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
+  settle();
+  shown = boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()->text(), platform::printMessage({PrintOutcome::Failed, {}}));
+  expectWhole(shown.front());
+  shown.front()->close();
+  settle();
+  platform::setPrintNotice(recording);
 }
 
 }  // namespace

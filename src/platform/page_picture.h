@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "print_page.h"
+
+namespace platform {
+
+// A page's picture while the page waits for its turn: as it was taken at the
+// click, until it is packed small; then packed. Safe to use from any thread.
+class PagePicture {
+ public:
+  explicit PagePicture(QImage taken) : taken_(std::move(taken)) {}
+
+  // Packs the picture, if it is still as it was taken.
+  void pack();
+  // The picture at its full size, to make the page of; the full-size picture
+  // is not kept any longer.
+  QImage take();
+  // What the waiting picture holds in memory.
+  qsizetype bytes() const;
+
+ private:
+  mutable std::mutex mutex_;
+  QImage taken_;
+  PackedPicture packed_;
+};
+
+// Packs the pictures of waiting pages on a thread of its own, so that the
+// click that takes a picture need not wait for it.
+class PicturePacker {
+ public:
+  PicturePacker();
+  // Packs what is left, and ends the thread.
+  ~PicturePacker();
+  PicturePacker(const PicturePacker&) = delete;
+  PicturePacker& operator=(const PicturePacker&) = delete;
+
+  // Hands a picture over to be packed. While `limit` pictures already wait
+  // for the thread, this one is packed at once, so that however fast the
+  // pages come, only a few full-size pictures are held.
+  void submit(std::shared_ptr<PagePicture> picture, std::size_t limit);
+
+ private:
+  void run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<PagePicture>> waiting_;
+  bool ending_ = false;
+  std::thread thread_;
+};
+
+}  // namespace platform
