@@ -139,16 +139,20 @@ std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutc
 }
 
 // Whether the service has the printer, by its own answer: Printed if it has.
-PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser) {
+// `now` becomes the time on the service's clock, where it tells it.
+PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser, std::time_t& now) {
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                    name.constData());
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  static const char* const wanted[] = {"printer-name", "printer-current-time"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
   const Answer answer = connection.ask(request);
   if (!answer) return connection.failure();
   const ipp_status_t status = ippGetStatusCode(answer.get());
+  if (ipp_attribute_t* time = ippFindAttribute(answer.get(), "printer-current-time", IPP_TAG_DATE))
+    now = ippDateToTime(ippGetDate(time, 0));
   if (succeeded(status)) return PrintOutcome::Printed;
   if (status == IPP_STATUS_ERROR_NOT_FOUND) return chosenByUser ? PrintOutcome::MissingPrinter : PrintOutcome::NoPrinter;
   return causeOf(status);
@@ -189,8 +193,8 @@ void cancelJob(cups_dest_t* dest, int job, const SpoolerBounds& page) {
 }
 
 // A job asked for whose answer never came may have been made all the same:
-// this user's job of that title, made since the asking and still without a
-// document, is taken off the queue.
+// this user's job of that title, made since the asking (on the service's
+// clock) and still without a document, is taken off the queue.
 void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t asked, const SpoolerBounds& page) {
   const Connection connection(clearingUp(page));
   if (!connection.http()) return;
@@ -199,7 +203,7 @@ void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t
   for (int i = 0; i < count; ++i) {
     const cups_job_t& job = jobs[i];
     const bool empty = job.size == 0 && (job.state == IPP_JSTATE_HELD || job.state == IPP_JSTATE_PENDING);
-    if (empty && job.creation_time >= asked - 1 && job.title && title == job.title)
+    if (empty && job.creation_time >= asked && job.title && title == job.title)
       cancelJob(connection.http(), dest, job.id);
   }
   cupsFreeJobs(count, jobs);
@@ -310,6 +314,7 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   // The printer: the one the user chose, else the service's own default, and
   // the service must say it has it.
   const std::optional<ChosenPrinter> chosen = chosenPrinter();
+  std::time_t serviceNow = std::time(nullptr);
   QByteArray name = chosen ? chosen->name : QByteArray();
   if (!chosen) {
     PrintOutcome why = PrintOutcome::NoService;
@@ -318,7 +323,7 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
     name = *byService;
   }
   const QString printer = QString::fromUtf8(name);
-  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value()); known != PrintOutcome::Printed)
+  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value(), serviceNow); known != PrintOutcome::Printed)
     return {known, printer};
 
   const char* instance = chosen && !chosen->instance.isEmpty() ? chosen->instance.constData() : nullptr;
@@ -338,7 +343,8 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   cups_option_t* options = nullptr;
   const int optionCount = paper.isEmpty() ? 0 : cupsAddOption("media", paper.constData(), 0, &options);
   const QByteArray jobTitle = title.toUtf8();
-  const std::time_t asked = std::time(nullptr);
+  // What the service's clock said a moment ago, with a second to spare.
+  const std::time_t asked = serviceNow - 1;
   int job = 0;
   const ipp_status_t made =
       cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
