@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/choose_bingo_game.h"
 #include "app/display_check.h"
@@ -10,11 +11,16 @@
 #include "platform/sound.h"
 
 int main(int argc, char** argv) {
-  if (!haveDisplayForWindows(argc, argv)) {
+  // Held open until Qt has its own connection, so the server does not reset in between.
+  std::optional<FoundDisplay> display = findDisplayForWindows(argc, argv);
+  if (!display) {
     std::fprintf(stderr, "%s\n", kNoDisplayMessage);
     return 1;
   }
+  QtStartMessages qtStarting;
   QApplication app(argc, argv);
+  qtStarting.started();
+  display->close();
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());
   // Hidden windows are still open; the program ends when none is loaded.
