@@ -131,8 +131,10 @@ class WrongService {
 
   QByteArray reply() const {
     switch (answer_) {
-      case Answer::Garbage:
-        return QByteArray("\x07\xff garbage \x00\x01 and more garbage\r\n\r\n", 40);
+      case Answer::Garbage: {
+        static constexpr char garbage[] = "\x07\xff garbage \x00\x01 and more garbage\r\n\r\n";
+        return QByteArray(garbage, sizeof garbage - 1);
+      }
       case Answer::HttpError:
         return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
       case Answer::GarbledIpp:
