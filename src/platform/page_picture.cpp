@@ -3,6 +3,37 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Fast rather than small: a sheet is mostly runs of white.
+constexpr int kPackLevel = 1;
+// How many full-size pictures may wait for the packing thread.
+constexpr std::size_t kPicturesToPack = 2;
+
+}  // namespace
+
+PackedPicture::PackedPicture(const QImage& picture)
+    : size_(picture.size()),
+      format_(picture.format()),
+      bytesPerLine_(picture.bytesPerLine()),
+      pixelRatio_(picture.devicePixelRatio()) {
+  if (!picture.isNull()) pixels_ = qCompress(picture.constBits(), picture.sizeInBytes(), kPackLevel);
+}
+
+QImage PackedPicture::unpack() const {
+  if (isNull()) return {};
+  // The image uses the unpacked bytes as they are, with no second copy.
+  auto* bytes = new QByteArray(qUncompress(pixels_));
+  if (bytes->size() != bytesPerLine_ * size_.height()) {
+    delete bytes;
+    return {};
+  }
+  QImage picture(
+      reinterpret_cast<uchar*>(bytes->data()), size_.width(), size_.height(), bytesPerLine_, format_,
+      [](void* held) { delete static_cast<QByteArray*>(held); }, bytes);
+  picture.setDevicePixelRatio(pixelRatio_);
+  return picture;
+}
 
 void PagePicture::pack() {
   QImage picture;
@@ -25,11 +56,6 @@ QImage PagePicture::take() {
   return packed_.unpack();
 }
 
-qsizetype PagePicture::bytes() const {
-  const std::lock_guard lock(mutex_);
-  return taken_.isNull() ? packed_.bytes() : taken_.sizeInBytes();
-}
-
 PicturePacker::PicturePacker() : thread_(&PicturePacker::run, this) {}
 
 PicturePacker::~PicturePacker() {
@@ -41,10 +67,10 @@ PicturePacker::~PicturePacker() {
   thread_.join();
 }
 
-void PicturePacker::submit(std::shared_ptr<PagePicture> picture, std::size_t limit) {
+void PicturePacker::submit(std::shared_ptr<PagePicture> picture) {
   {
     const std::lock_guard lock(mutex_);
-    if (waiting_.size() < limit) {
+    if (waiting_.size() < kPicturesToPack) {
       waiting_.push_back(std::move(picture));
       wake_.notify_one();
       return;

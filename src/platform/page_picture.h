@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <condition_variable>
 #include <cstddef>
@@ -8,9 +9,28 @@
 #include <mutex>
 #include <thread>
 
-#include "print_page.h"
-
 namespace platform {
+
+// A picture kept small while its page waits for its turn: its pixels
+// compressed (a sheet of cards at print size, 20 MB as it is, packs into a
+// few hundred KB). Packing takes a few tens of milliseconds; safe to unpack
+// off the user-interface thread.
+class PackedPicture {
+ public:
+  PackedPicture() = default;
+  explicit PackedPicture(const QImage& picture);
+
+  bool isNull() const { return pixels_.isEmpty(); }
+  // The picture as it was packed; null if it cannot be unpacked.
+  QImage unpack() const;
+
+ private:
+  QByteArray pixels_;
+  QSize size_;
+  QImage::Format format_ = QImage::Format_Invalid;
+  qsizetype bytesPerLine_ = 0;
+  qreal pixelRatio_ = 1.0;
+};
 
 // A page's picture while the page waits for its turn: as it was taken at the
 // click, until it is packed small; then packed. Safe to use from any thread.
@@ -23,11 +43,9 @@ class PagePicture {
   // The picture at its full size, to make the page of; the full-size picture
   // is not kept any longer.
   QImage take();
-  // What the waiting picture holds in memory.
-  qsizetype bytes() const;
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   QImage taken_;
   PackedPicture packed_;
 };
@@ -42,10 +60,10 @@ class PicturePacker {
   PicturePacker(const PicturePacker&) = delete;
   PicturePacker& operator=(const PicturePacker&) = delete;
 
-  // Hands a picture over to be packed. While `limit` pictures already wait
-  // for the thread, this one is packed at once, so that however fast the
-  // pages come, only a few full-size pictures are held.
-  void submit(std::shared_ptr<PagePicture> picture, std::size_t limit);
+  // Hands a picture over to be packed. While a couple of pictures already
+  // wait for the thread, this one is packed at once, so that however fast
+  // the pages come, only a few full-size pictures are held.
+  void submit(std::shared_ptr<PagePicture> picture);
 
  private:
   void run();

@@ -15,33 +15,7 @@ constexpr int kPageResolution = 300;
 
 constexpr qreal kUsualMarginMm = 6.35;
 
-// Fast rather than small: a sheet is mostly runs of white.
-constexpr int kPackLevel = 1;
-
 }  // namespace
-
-PackedPicture::PackedPicture(const QImage& picture)
-    : size_(picture.size()),
-      format_(picture.format()),
-      bytesPerLine_(picture.bytesPerLine()),
-      pixelRatio_(picture.devicePixelRatio()) {
-  if (!picture.isNull()) pixels_ = qCompress(picture.constBits(), picture.sizeInBytes(), kPackLevel);
-}
-
-QImage PackedPicture::unpack() const {
-  if (isNull()) return {};
-  // The image uses the unpacked bytes as they are, with no second copy.
-  auto* bytes = new QByteArray(qUncompress(pixels_));
-  if (bytes->size() != bytesPerLine_ * size_.height()) {
-    delete bytes;
-    return {};
-  }
-  QImage picture(
-      reinterpret_cast<uchar*>(bytes->data()), size_.width(), size_.height(), bytesPerLine_, format_,
-      [](void* held) { delete static_cast<QByteArray*>(held); }, bytes);
-  picture.setDevicePixelRatio(pixelRatio_);
-  return picture;
-}
 
 QByteArray pdfPage(const QImage& picture, const QPageLayout& layout, const QString& title) {
   QByteArray pdf;

@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include "chosen_printer.h"
+#include "print_page.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,17 @@ bool refuses(ipp_status_t status) {
   }
 }
 
+// Why an answer with a status other than success did not let the page go on.
+PrintOutcome causeOf(ipp_status_t status) { return refuses(status) ? PrintOutcome::Failed : PrintOutcome::NoService; }
+
+// Whether an HTTP answer refuses the request (a password it will not do
+// without, no right to print, no room for the page), rather than telling of
+// no print service or a broken one.
+bool refusesOverHttp(http_status_t status) {
+  return status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN ||
+         status == HTTP_STATUS_REQUEST_TOO_LARGE;
+}
+
 // One connection to the print service whose every wait ends within its bounds.
 class Connection {
  public:
@@ -84,18 +96,10 @@ class Connection {
   // HTTP or in its IPP answer).
   PrintOutcome failure() const {
     if (silent()) return PrintOutcome::NoService;
-    switch (httpGetStatus(http_)) {
-      case HTTP_STATUS_UNAUTHORIZED:
-      case HTTP_STATUS_FORBIDDEN:
-      case HTTP_STATUS_REQUEST_TOO_LARGE:
-        return PrintOutcome::Failed;
-      case HTTP_STATUS_OK:
-      case HTTP_STATUS_CONTINUE:
-        break;
-      default:  // another HTTP error: no print service, or a broken one
-        return PrintOutcome::NoService;
-    }
-    return refuses(cupsLastError()) ? PrintOutcome::Failed : PrintOutcome::NoService;
+    const http_status_t answered = httpGetStatus(http_);
+    if (refusesOverHttp(answered)) return PrintOutcome::Failed;
+    if (answered != HTTP_STATUS_OK && answered != HTTP_STATUS_CONTINUE) return PrintOutcome::NoService;
+    return causeOf(cupsLastError());
   }
 
   // Sends a request (which it takes) and reads the service's answer; null if
@@ -118,9 +122,6 @@ class Connection {
   http_t* http_ = nullptr;
   bool gaveUp_ = false;
 };
-
-// Why an answer with a status other than success did not let the page go on.
-PrintOutcome causeOf(ipp_status_t status) { return refuses(status) ? PrintOutcome::Failed : PrintOutcome::NoService; }
 
 // The printer the service itself uses by default, by its own answer, or why
 // there is none to use.
@@ -258,19 +259,6 @@ PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) 
   return {PrintOutcome::MaybePrinted, {}};
 }
 
-// How an answer over HTTP, in place of the service's wish for more of the
-// page, ended the sending.
-PrintOutcome causeOf(http_status_t status) {
-  switch (status) {
-    case HTTP_STATUS_UNAUTHORIZED:
-    case HTTP_STATUS_FORBIDDEN:
-    case HTTP_STATUS_REQUEST_TOO_LARGE:
-      return PrintOutcome::Failed;
-    default:
-      return PrintOutcome::NoService;
-  }
-}
-
 PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, int job,
                          const QByteArray& title, const QByteArray& pdf, std::atomic<bool>& sent) {
   http_t* http = connection.http();
@@ -281,16 +269,15 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
     status = cupsWriteRequestData(http, pdf.constData() + at, length);
   }
   PrintOutcome outcome = PrintOutcome::NoService;
-  if (connection.silent()) {
-    outcome = PrintOutcome::NoService;
-  } else if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR) {
+  if (!connection.silent() && (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR)) {
     // The answer tells what became of the page; a service that refuses a
     // page part way may answer and close while it is still being sent.
     const ipp_status_t answered = cupsFinishDestDocument(http, dest, info);
     if (status == HTTP_STATUS_CONTINUE && succeeded(answered) && !connection.silent()) return {PrintOutcome::Printed, {}};
     outcome = connection.failure();
-  } else {
-    outcome = causeOf(status);
+  } else if (!connection.silent() && refusesOverHttp(status)) {
+    // An answer over HTTP in place of the service's wish for more of the page.
+    outcome = PrintOutcome::Failed;
   }
   if (outcome != PrintOutcome::NoService) {
     cancelJob(dest, job, connection.bounds());

@@ -22,9 +22,6 @@ using Clock = std::chrono::steady_clock;
 // The window is drawn at three times its screen size, so that the printed
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
-// How many full-size pictures may wait to be packed; beyond them the click
-// packs its own.
-constexpr std::size_t kPicturesToPack = 2;
 constexpr std::chrono::seconds kGiveBackMemoryAfter{3};
 // How long pages on their way may still go out when the program ends.
 constexpr std::chrono::milliseconds kGraceAtEnd{1500};
@@ -107,9 +104,7 @@ void giveBackMemoryWhenDone() {
 // The outcome of a page, back on the user-interface thread. A page already
 // given up on has been told about.
 void settle(std::uint64_t id, const PrintResult& result) {
-  std::shared_ptr<PrintJob> job = takeOnItsWay(id);
-  if (!job) return;
-  job.reset();
+  if (!takeOnItsWay(id)) return;
   giveBackMemoryWhenDone();
   if (result.outcome != PrintOutcome::Printed) tell(result);
 }
@@ -148,7 +143,7 @@ void printForm(const Form& form) {
   // The page waits with its picture packed small, not at full size.
   job->picture = std::make_shared<PagePicture>(form.grab(kPrintPixelRatio));
   if (!printing().packer) printing().packer = std::make_unique<PicturePacker>();
-  printing().packer->submit(job->picture, kPicturesToPack);
+  printing().packer->submit(job->picture);
   job->title = form.caption();
   job->deadline = Clock::now() + waits().service;
   printing().onTheirWay.emplace(job->id, job);
