@@ -69,6 +69,10 @@ const char* nameOf(PrintOutcome outcome) {
     case PrintOutcome::MaybePrinted: return "maybe printed";
     case PrintOutcome::MissingPrinter: return "missing printer";
     case PrintOutcome::NoPrinter: return "no printer";
+    case PrintOutcome::NoDefaultPrinter: return "no default printer";
+    case PrintOutcome::PasswordWanted: return "password wanted";
+    case PrintOutcome::EncryptionWanted: return "encryption wanted";
+    case PrintOutcome::JobStopped: return "job stopped";
     case PrintOutcome::NoService: return "no service";
     case PrintOutcome::Failed: return "failed";
   }

@@ -17,6 +17,6 @@ void PrintCardsAlphabet::PrintOutCardButton_Click() {
   TransferSmallCardsToBig();
   // The page goes to the printer in the background; if nothing is printed the
   // user is told why, and the cards stay as they are.
-  platform::printForm(sheet);
+  platform::printForm(sheet, this);
   sheet.unload();
 }

@@ -1,9 +1,12 @@
 #include "page_picture.h"
 
+#include <atomic>
 #include <utility>
 
 namespace platform {
 namespace {
+
+std::atomic<int> fullSizePictures{0};
 
 // Fast rather than small: a sheet is mostly runs of white.
 constexpr int kPackLevel = 1;
@@ -35,6 +38,21 @@ QImage PackedPicture::unpack() const {
   return picture;
 }
 
+PagePicture::PagePicture(QImage taken) : taken_(std::move(taken)) {
+  if (!taken_.isNull()) ++fullSizePictures;
+}
+
+PagePicture::~PagePicture() {
+  if (!taken_.isNull()) --fullSizePictures;
+}
+
+int PagePicture::heldAtFullSize() { return fullSizePictures; }
+
+QImage PagePicture::letGo() {
+  if (!taken_.isNull()) --fullSizePictures;
+  return std::exchange(taken_, QImage());
+}
+
 void PagePicture::pack() {
   QImage picture;
   {
@@ -47,12 +65,12 @@ void PagePicture::pack() {
   // Taken for its page meanwhile: nothing to keep.
   if (taken_.isNull()) return;
   packed_ = std::move(packed);
-  taken_ = QImage();
+  letGo();
 }
 
 QImage PagePicture::take() {
   const std::lock_guard lock(mutex_);
-  if (!taken_.isNull()) return std::exchange(taken_, QImage());
+  if (!taken_.isNull()) return letGo();
   return packed_.unpack();
 }
 

@@ -36,7 +36,13 @@ class PackedPicture {
 // click, until it is packed small; then packed. Safe to use from any thread.
 class PagePicture {
  public:
-  explicit PagePicture(QImage taken) : taken_(std::move(taken)) {}
+  explicit PagePicture(QImage taken);
+  ~PagePicture();
+  PagePicture(const PagePicture&) = delete;
+  PagePicture& operator=(const PagePicture&) = delete;
+
+  // How many page pictures are held at their full size right now, in all.
+  static int heldAtFullSize();
 
   // Packs the picture, if it is still as it was taken.
   void pack();
@@ -45,6 +51,9 @@ class PagePicture {
   QImage take();
 
  private:
+  // Lets go of the full-size picture; the mutex is held.
+  QImage letGo();
+
   std::mutex mutex_;
   QImage taken_;
   PackedPicture packed_;

@@ -1,5 +1,8 @@
 #include "print_queue.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <QFile>
 #include <condition_variable>
 #include <deque>
@@ -13,17 +16,18 @@ namespace platform {
 // What one thread and its owner share; the thread keeps its own reference,
 // so a thread left behind never touches freed state.
 struct PrintQueue::Shared {
-  explicit Shared(Report r) : report(std::move(r)) {}
+  Shared(Started s, Report r) : started(std::move(s)), report(std::move(r)) {}
 
+  const Started started;
   const Report report;
   std::mutex mutex;
   std::condition_variable wake;  // a job came, or the end
   std::condition_variable idle;  // a job was done, or the thread ended
   std::deque<std::shared_ptr<PrintJob>> jobs;
   std::shared_ptr<PrintJob> current;  // being carried out
-  // Set when the thread is to end: nothing more is reported, and the waits
-  // of the page being carried out end at once.
-  std::atomic<bool> ending{false};
+  // Raised when the thread is to end: nothing more is reported, and the
+  // waits of the page being carried out end at once.
+  StopFlag ending;
   bool ended = false;
 };
 
@@ -39,7 +43,7 @@ PrintOutcome writePdfFile(const PrintJob& job) {
   return file.write(pdf) == pdf.size() && file.flush() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-PrintResult carryOut(PrintJob& job, const std::atomic<bool>& ending) {
+PrintResult carryOut(PrintJob& job, const StopFlag& ending) {
   switch (job.target.kind) {
     case PrintTarget::Kind::NoPrinter:
       return {PrintOutcome::NoPrinter, {}};
@@ -48,12 +52,16 @@ PrintResult carryOut(PrintJob& job, const std::atomic<bool>& ending) {
     case PrintTarget::Kind::DefaultPrinter:
       break;
   }
-  return printOnDefaultPrinter(*job.picture, job.title, SpoolerBounds{job.deadline, &job.abandoned, &ending}, job.sent);
+  // The page's time on the service starts now, whatever the pages before it took.
+  const SpoolerBounds bounds{std::chrono::steady_clock::now() + job.serviceWait, &job.abandoned, &ending};
+  return printOnDefaultPrinter(*job.picture, job.title, bounds, job.sent);
 }
 
 }  // namespace
 
-PrintQueue::PrintQueue(Report report) : report_(std::move(report)) { start(std::make_shared<Shared>(report_)); }
+PrintQueue::PrintQueue(Started started, Report report) : started_(std::move(started)), report_(std::move(report)) {
+  start(std::make_shared<Shared>(started_, report_));
+}
 
 PrintQueue::~PrintQueue() { finish(std::chrono::milliseconds::zero()); }
 
@@ -65,18 +73,18 @@ void PrintQueue::start(std::shared_ptr<Shared> shared) {
 void PrintQueue::submit(std::shared_ptr<PrintJob> job) {
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->ending) return;
+    if (shared_->ending.raised()) return;
     shared_->jobs.push_back(std::move(job));
   }
   shared_->wake.notify_one();
 }
 
 void PrintQueue::leaveBehind(std::uint64_t id) {
-  auto next = std::make_shared<Shared>(report_);
+  auto next = std::make_shared<Shared>(started_, report_);
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->ending || !shared_->current || shared_->current->id != id) return;
-    shared_->ending = true;
+    if (shared_->ending.raised() || !shared_->current || shared_->current->id != id) return;
+    shared_->ending.raise();
     next->jobs.swap(shared_->jobs);
   }
   shared_->wake.notify_all();
@@ -90,7 +98,7 @@ void PrintQueue::finish(std::chrono::milliseconds grace) {
   {
     std::unique_lock lock(shared_->mutex);
     shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
-    shared_->ending = true;
+    shared_->ending.raise();
     shared_->wake.notify_all();
     ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
   }
@@ -101,18 +109,29 @@ void PrintQueue::finish(std::chrono::milliseconds grace) {
 }
 
 void PrintQueue::run(const std::shared_ptr<Shared>& shared) {
+  // A print service that hangs up while a page is being written to it must
+  // not end the program: the write fails with EPIPE instead of a signal.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
   std::unique_lock lock(shared->mutex);
   for (;;) {
-    shared->wake.wait(lock, [&shared] { return shared->ending || !shared->jobs.empty(); });
-    if (shared->ending) break;
+    shared->wake.wait(lock, [&shared] { return shared->ending.raised() || !shared->jobs.empty(); });
+    if (shared->ending.raised()) break;
     shared->current = std::move(shared->jobs.front());
     shared->jobs.pop_front();
     const std::shared_ptr<PrintJob> job = shared->current;
     lock.unlock();
-    const PrintResult result = job->abandoned ? PrintResult{PrintOutcome::NoService, {}} : carryOut(*job, shared->ending);
+    PrintResult result{PrintOutcome::NoService, {}};
+    if (!job->abandoned.raised()) {
+      shared->started(job->id);
+      result = carryOut(*job, shared->ending);
+    }
     lock.lock();
     shared->current.reset();
-    if (!shared->ending && !job->abandoned) shared->report(job->id, result);
+    if (!shared->ending.raised() && !job->abandoned.raised()) shared->report(job->id, result);
     shared->idle.notify_all();
   }
   shared->ended = true;

@@ -10,6 +10,7 @@
 
 #include "page_picture.h"
 #include "printing.h"
+#include "stop_flag.h"
 
 namespace platform {
 
@@ -19,24 +20,26 @@ struct PrintJob {
   PrintTarget target;
   std::shared_ptr<PagePicture> picture;
   QString title;
-  // Waits on the print service end here.
-  std::chrono::steady_clock::time_point deadline;
-  // Set once nobody waits for the page any more: it is not sent, or no
+  // How long the page may wait on the print service, from its turn.
+  std::chrono::milliseconds serviceWait{0};
+  // Raised once nobody waits for the page any more: it is not sent, or no
   // further, and its outcome is not reported.
-  std::atomic<bool> abandoned{false};
+  StopFlag abandoned;
   // Set once the page itself is on its way to the service: from then on a
   // silent service may have printed it.
   std::atomic<bool> sent{false};
 };
 
 // Carries out print jobs one after the other, in the order they came, on a
-// thread of its own, so that no window waits on a printer. Each outcome is
-// handed to `report` on that thread.
+// thread of its own, so that no window waits on a printer. The start of each
+// job's turn is handed to `started`, and its outcome to `report`, on that
+// thread.
 class PrintQueue {
  public:
+  using Started = std::function<void(std::uint64_t id)>;
   using Report = std::function<void(std::uint64_t id, const PrintResult& result)>;
 
-  explicit PrintQueue(Report report);
+  PrintQueue(Started started, Report report);
   // Ends the thread as finish() does, with no time to spare.
   ~PrintQueue();
   PrintQueue(const PrintQueue&) = delete;
@@ -60,6 +63,7 @@ class PrintQueue {
   void start(std::shared_ptr<Shared> shared);
   static void run(const std::shared_ptr<Shared>& shared);
 
+  Started started_;
   Report report_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;

@@ -17,8 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a wait on the service looks at its bounds, in seconds.
-constexpr double kWaitSlice = 0.2;
 // How long clearing up after a page (asking what became of it, taking an
 // unfinished job off the queue) may take; less when the program is ending.
 constexpr std::chrono::milliseconds kClearUpWait{2000};
@@ -27,13 +25,9 @@ constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 constexpr qsizetype kWriteSize = 64 * 1024;
 
 // A service that wants a password gets none: nobody is there to type it, and
-// the page is told as not taken.
+// the page is told as refused for want of one.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
-struct IppFree {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using Answer = std::unique_ptr<ipp_t, IppFree>;
 struct DestFree {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
@@ -41,87 +35,15 @@ struct InfoFree {
   void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
 
-bool succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
-
-// Whether a status refuses the page, rather than telling of a service that
-// is broken or went away. libcups reports a connection that broke as an
-// internal error, and one it could not make again, or a server error over
-// HTTP, as "service unavailable".
-bool refuses(ipp_status_t status) {
-  switch (status) {
-    case IPP_STATUS_ERROR_INTERNAL:
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-    case IPP_STATUS_ERROR_BUSY:
-    case IPP_STATUS_ERROR_TEMPORARY:
-      return false;
-    default:
-      return status >= IPP_STATUS_ERROR_BAD_REQUEST;
-  }
+// Whether the service has any printer at all, by its own answer.
+bool hasPrinters(const Connection& connection) {
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  const Answer answer = connection.ask(request);
+  return answer && succeeded(ippGetStatusCode(answer.get())) &&
+         ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) != nullptr;
 }
-
-// Why an answer with a status other than success did not let the page go on.
-PrintOutcome causeOf(ipp_status_t status) { return refuses(status) ? PrintOutcome::Failed : PrintOutcome::NoService; }
-
-// Whether an HTTP answer refuses the request (a password it will not do
-// without, no right to print, no room for the page), rather than telling of
-// no print service or a broken one.
-bool refusesOverHttp(http_status_t status) {
-  return status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN ||
-         status == HTTP_STATUS_REQUEST_TOO_LARGE;
-}
-
-// One connection to the print service whose every wait ends within its bounds.
-class Connection {
- public:
-  explicit Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.deadline - Clock::now()).count();
-    if (left <= 0 || bounds_.unwanted()) return;
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         static_cast<int>(std::min<long long>(left, 60000)), nullptr);
-    if (http_) httpSetTimeout(http_, kWaitSlice, &Connection::keepWaiting, this);
-  }
-  ~Connection() {
-    if (http_) httpClose(http_);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  http_t* http() const { return http_; }
-  const SpoolerBounds& bounds() const { return bounds_; }
-  // Whether the service kept us waiting past the bounds.
-  bool silent() const { return gaveUp_ || bounds_.spent(); }
-
-  // Why the last step did not go through: a service that kept silent, went
-  // away, answered nonsense or is broken; or one that answered "no" (over
-  // HTTP or in its IPP answer).
-  PrintOutcome failure() const {
-    if (silent()) return PrintOutcome::NoService;
-    const http_status_t answered = httpGetStatus(http_);
-    if (refusesOverHttp(answered)) return PrintOutcome::Failed;
-    if (answered != HTTP_STATUS_OK && answered != HTTP_STATUS_CONTINUE) return PrintOutcome::NoService;
-    return causeOf(cupsLastError());
-  }
-
-  // Sends a request (which it takes) and reads the service's answer; null if
-  // no answer came that could be read, as failure() then tells.
-  Answer ask(ipp_t* request) const {
-    Answer answer(cupsDoRequest(http_, request, "/"));
-    if (gaveUp_) answer.reset();
-    return answer;
-  }
-
- private:
-  static int keepWaiting(http_t*, void* self) {
-    auto* connection = static_cast<Connection*>(self);
-    if (!connection->bounds_.spent()) return 1;
-    connection->gaveUp_ = true;
-    return 0;
-  }
-
-  const SpoolerBounds bounds_;
-  http_t* http_ = nullptr;
-  bool gaveUp_ = false;
-};
 
 // The printer the service itself uses by default, by its own answer, or why
 // there is none to use.
@@ -135,7 +57,8 @@ std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutc
   ipp_attribute_t* printer = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME);
   const char* name = printer ? ippGetString(printer, 0, nullptr) : nullptr;
   if (succeeded(status) && name && *name) return QByteArray(name);
-  why = status == IPP_STATUS_ERROR_NOT_FOUND ? PrintOutcome::NoPrinter : causeOf(status);
+  if (status != IPP_STATUS_ERROR_NOT_FOUND) why = causeOf(status);
+  else why = hasPrinters(connection) ? PrintOutcome::NoDefaultPrinter : PrintOutcome::NoPrinter;
   return std::nullopt;
 }
 
@@ -210,8 +133,9 @@ void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t
   cupsFreeJobs(count, jobs);
 }
 
-// What the service says became of a job: whether it holds its page.
-enum class JobHolds { Page, NoPage, Unknown };
+// What the service says became of a job: it holds its page, or it is known
+// to be without it, or it was stopped (aborted by the printer, or cancelled).
+enum class JobHolds { Page, NoPage, Stopped, Unknown };
 
 JobHolds whatJobHolds(const Connection& connection, int job) {
   char uri[HTTP_MAX_URI];
@@ -230,7 +154,7 @@ JobHolds whatJobHolds(const Connection& connection, int job) {
       return JobHolds::Page;
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
-      return JobHolds::NoPage;
+      return JobHolds::Stopped;
     case IPP_JSTATE_PENDING:
     case IPP_JSTATE_HELD:
     case IPP_JSTATE_PROCESSING:
@@ -241,9 +165,9 @@ JobHolds whatJobHolds(const Connection& connection, int job) {
   return ippGetInteger(documents, 0) > 0 ? JobHolds::Page : JobHolds::NoPage;
 }
 
-// After the page went out and the service fell silent or went away: asks
-// what became of the job before telling anything. A job that holds the page
-// prints; one known to be without it is cancelled.
+// After the page went out and no answer came: asks what became of the job
+// before telling anything. A job that holds the page prints; one known to be
+// without it is cancelled.
 PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) {
   const Connection connection(clearingUp(page));
   if (!connection.http()) return {PrintOutcome::MaybePrinted, {}};
@@ -253,6 +177,8 @@ PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) 
     case JobHolds::NoPage:
       cancelJob(connection.http(), dest, job);
       return {PrintOutcome::NoService, {}};
+    case JobHolds::Stopped:
+      return {PrintOutcome::JobStopped, {}};
     case JobHolds::Unknown:
       break;
   }
@@ -264,26 +190,28 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
   http_t* http = connection.http();
   sent = true;
   http_status_t status = cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
-  for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && !connection.silent() && at < pdf.size(); at += kWriteSize) {
+  for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && !connection.gaveUp() && at < pdf.size(); at += kWriteSize) {
     const auto length = static_cast<size_t>(std::min(kWriteSize, pdf.size() - at));
     status = cupsWriteRequestData(http, pdf.constData() + at, length);
   }
   PrintOutcome outcome = PrintOutcome::NoService;
-  if (!connection.silent() && (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR)) {
+  if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR || status == HTTP_STATUS_OK) {
     // The answer tells what became of the page; a service that refuses a
-    // page part way may answer and close while it is still being sent.
+    // page part way may answer and close while it is still being sent. A
+    // connection that closed with no answer leaves libcups' last status
+    // behind: only an answer that came counts.
     const ipp_status_t answered = cupsFinishDestDocument(http, dest, info);
-    if (status == HTTP_STATUS_CONTINUE && succeeded(answered) && !connection.silent()) return {PrintOutcome::Printed, {}};
+    if (status == HTTP_STATUS_CONTINUE && httpGetStatus(http) == HTTP_STATUS_OK && succeeded(answered))
+      return {PrintOutcome::Printed, {}};
     outcome = connection.failure();
-  } else if (!connection.silent() && refusesOverHttp(status)) {
+  } else {
     // An answer over HTTP in place of the service's wish for more of the page.
-    outcome = PrintOutcome::Failed;
+    outcome = connection.failure(status);
   }
-  if (outcome != PrintOutcome::NoService) {
-    cancelJob(dest, job, connection.bounds());
-    return {outcome, {}};
-  }
-  return afterSilence(dest, job, connection.bounds());
+  // No answer: the service may have the page all the same.
+  if (outcome == PrintOutcome::NoService) return afterSilence(dest, job, connection.bounds());
+  cancelJob(dest, job, connection.bounds());
+  return {outcome, {}};
 }
 
 }  // namespace
@@ -294,7 +222,7 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   // program runs is used.
   cupsSetServer(nullptr);
   cupsSetPasswordCB2(noPassword, nullptr);
-  const Connection connection(bounds);
+  Connection connection(bounds);
   http_t* http = connection.http();
   if (!http) return {PrintOutcome::NoService, {}};
 
@@ -312,19 +240,23 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   const QString printer = QString::fromUtf8(name);
   if (const PrintOutcome known = askAbout(connection, name, chosen.has_value(), serviceNow); known != PrintOutcome::Printed)
     return {known, printer};
+  if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
 
   const char* instance = chosen && !chosen->instance.isEmpty() ? chosen->instance.constData() : nullptr;
   const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http, name.constData(), instance));
-  if (!dest || connection.silent()) return {connection.failure(), printer};
+  if (!dest) return {connection.failure(), printer};
   const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
-  if (!info || connection.silent()) return {connection.failure(), printer};
+  if (!info) return {connection.failure(), printer};
+  if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
 
-  // The full-size picture is held only for as long as the page is being made.
+  // The full-size picture is held only for as long as the page is being
+  // made, which is the program's own time, not the service's.
   const QByteArray paper = paperName(http, dest.get(), info.get());
   const QPageLayout layout = pageOn(http, dest.get(), info.get(), paper);
-  if (connection.silent()) return {PrintOutcome::NoService, printer};
-  const QByteArray pdf = pdfPage(picture.take(), layout, title);
+  QByteArray pdf;
+  connection.aside([&] { pdf = pdfPage(picture.take(), layout, title); });
   if (pdf.isEmpty()) return {PrintOutcome::Failed, printer};
+  if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
 
   // The job asks for the paper the page was made for.
   cups_option_t* options = nullptr;
@@ -336,11 +268,17 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   const ipp_status_t made =
       cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
-  if (!succeeded(made) || job <= 0 || connection.silent()) {
-    const PrintOutcome outcome = connection.failure();
+  if (job <= 0 || !succeeded(made)) {
+    // Without a job number, libcups' status may be left from an earlier step.
+    const PrintOutcome outcome = job > 0 || httpGetStatus(http) == HTTP_STATUS_OK ? connection.failure()
+                                                                                 : PrintOutcome::NoService;
     if (job > 0) cancelJob(dest.get(), job, bounds);
     else if (outcome == PrintOutcome::NoService) cancelUnansweredJob(dest.get(), jobTitle, asked, bounds);
-    return {outcome, printer};
+    return {outcome == PrintOutcome::Printed ? PrintOutcome::NoService : outcome, printer};
+  }
+  if (connection.gaveUp()) {
+    cancelJob(dest.get(), job, bounds);
+    return {PrintOutcome::NoService, printer};
   }
   PrintResult result = sendDocument(connection, dest.get(), info.get(), job, jobTitle, pdf, sent);
   result.printer = printer;

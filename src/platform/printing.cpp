@@ -3,21 +3,21 @@
 #include <malloc.h>
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "form.h"
+#include "print_notice.h"
 #include "print_queue.h"
 
 namespace platform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The window is drawn at three times its screen size, so that the printed
 // page is sharp at the size of a sheet of paper.
@@ -41,29 +41,22 @@ PrintNotice& notice() {
   return instance;
 }
 
-// One box at a time: a new notice replaces an old one still on the screen,
-// and the same notice again leaves the box as it is.
-void showMessageBox(const QString& message) {
-  static QPointer<QMessageBox> box;
-  if (box && box->text() == message) return;
-  if (box) box->close();
-  box = new QMessageBox(QMessageBox::Information, QStringLiteral("Printing"), message, QMessageBox::Ok);
-  // A printer's name is shown as it is, never read as markup.
-  box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
-}
+// A page on its way, and the window its notice is shown over.
+struct PageOnItsWay {
+  std::shared_ptr<PrintJob> job;
+  QPointer<QWidget> teller;
+  std::chrono::milliseconds noticeWait;
+};
 
-void tell(const PrintResult& result) {
+void tell(const PrintResult& result, QWidget* teller) {
   const QString message = printMessage(result);
   if (notice()) notice()(result.outcome, message);
-  else showMessageBox(message);
+  else showPrintNotice(result.outcome, message, teller);
 }
 
 // The pages on their way, seen from the user-interface thread.
 struct Printing {
-  std::map<std::uint64_t, std::shared_ptr<PrintJob>> onTheirWay;
+  std::map<std::uint64_t, PageOnItsWay> onTheirWay;
   std::uint64_t lastId = 0;
   std::unique_ptr<PrintQueue> queue;
   std::unique_ptr<PicturePacker> packer;
@@ -74,14 +67,14 @@ Printing& printing() {
   return instance;
 }
 
-// Takes a page off the ones on their way; null if it has an outcome already.
-std::shared_ptr<PrintJob> takeOnItsWay(std::uint64_t id) {
+// Takes a page off the ones on their way; empty if it has an outcome already.
+std::optional<PageOnItsWay> takeOnItsWay(std::uint64_t id) {
   auto& pages = printing().onTheirWay;
   const auto page = pages.find(id);
-  if (page == pages.end()) return nullptr;
-  std::shared_ptr<PrintJob> job = std::move(page->second);
+  if (page == pages.end()) return std::nullopt;
+  PageOnItsWay taken = std::move(page->second);
   pages.erase(page);
-  return job;
+  return taken;
 }
 
 // A while after the last page that waited, the memory the full-size
@@ -104,39 +97,53 @@ void giveBackMemoryWhenDone() {
 // The outcome of a page, back on the user-interface thread. A page already
 // given up on has been told about.
 void settle(std::uint64_t id, const PrintResult& result) {
-  if (!takeOnItsWay(id)) return;
+  const std::optional<PageOnItsWay> page = takeOnItsWay(id);
+  if (!page) return;
   giveBackMemoryWhenDone();
-  if (result.outcome != PrintOutcome::Printed) tell(result);
+  if (result.outcome != PrintOutcome::Printed) tell(result, page->teller);
 }
 
 // A page whose outcome has not come back in time: the print thread is stuck
 // in a wait that cannot be bounded. The page is not sent any further, and
 // the pages after it do not wait for it.
 void giveUp(std::uint64_t id) {
-  const std::shared_ptr<PrintJob> job = takeOnItsWay(id);
-  if (!job) return;
-  job->abandoned = true;
+  const std::optional<PageOnItsWay> page = takeOnItsWay(id);
+  if (!page) return;
+  page->job->abandoned.raise();
   if (printing().queue) printing().queue->leaveBehind(id);
   // Once the page itself went out, a silent service may have printed it.
-  const bool sent = job->sent;
+  const bool sent = page->job->sent;
   giveBackMemoryWhenDone();
-  tell({sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}});
+  tell({sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}}, page->teller);
+}
+
+// A page's turn has come: from now on the user hears of it within its
+// notice wait, whatever the service does.
+void watchTurn(std::uint64_t id) {
+  const auto page = printing().onTheirWay.find(id);
+  if (page == printing().onTheirWay.end()) return;
+  QTimer::singleShot(page->second.noticeWait, QCoreApplication::instance(), [id] { giveUp(id); });
+}
+
+// Runs on the user-interface thread, from a print thread.
+template <class Work>
+void onUiThread(Work work) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
 PrintQueue& queue() {
   auto& queue = printing().queue;
   if (!queue) {
-    queue = std::make_unique<PrintQueue>([](std::uint64_t id, const PrintResult& result) {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [id, result] { settle(id, result); },
-                                Qt::QueuedConnection);
-    });
+    queue = std::make_unique<PrintQueue>(
+        [](std::uint64_t id) { onUiThread([id] { watchTurn(id); }); },
+        [](std::uint64_t id, const PrintResult& result) { onUiThread([id, result] { settle(id, result); }); });
   }
   return *queue;
 }
 
 }  // namespace
 
-void printForm(const Form& form) {
+void printForm(const Form& form, const Form* teller) {
   auto job = std::make_shared<PrintJob>();
   job->id = ++printing().lastId;
   job->target = target();
@@ -145,10 +152,9 @@ void printForm(const Form& form) {
   if (!printing().packer) printing().packer = std::make_unique<PicturePacker>();
   printing().packer->submit(job->picture);
   job->title = form.caption();
-  job->deadline = Clock::now() + waits().service;
-  printing().onTheirWay.emplace(job->id, job);
-  QTimer::singleShot(std::max(waits().notice, waits().service), QCoreApplication::instance(),
-                     [id = job->id] { giveUp(id); });
+  job->serviceWait = waits().service;
+  printing().onTheirWay.emplace(
+      job->id, PageOnItsWay{job, (teller ? teller : &form)->topLevel(), std::max(waits().notice, waits().service)});
   queue().submit(std::move(job));
 }
 
@@ -170,6 +176,10 @@ QString printMessage(const PrintResult& result) {
     case PrintOutcome::NoPrinter:
       return QStringLiteral("No printer is set up, so nothing was printed.\n"
                             "Set up a printer, then print again.");
+    case PrintOutcome::NoDefaultPrinter:
+      return QStringLiteral("No printer is chosen as the default\n"
+                            "on this computer, so nothing was printed.\n"
+                            "Choose a default printer, then print again.");
     case PrintOutcome::MissingPrinter:
       return QStringLiteral("The default printer chosen on this computer,\n"
                             "\"%1\", is not there,\n"
@@ -186,6 +196,22 @@ QString printMessage(const PrintResult& result) {
                             "once it had the page,\n"
                             "so the page may have been printed.\n"
                             "Look at the printer before you print again.");
+    case PrintOutcome::PasswordWanted:
+      return QStringLiteral("The print service asks for a password,\n"
+                            "which this program cannot give,\n"
+                            "so nothing was printed.\n"
+                            "Ask whoever looks after the printer\n"
+                            "to let this computer print.");
+    case PrintOutcome::EncryptionWanted:
+      return QStringLiteral("The print service asks for an encrypted\n"
+                            "connection, which could not be made,\n"
+                            "so nothing was printed.\n"
+                            "Ask whoever looks after the printer\n"
+                            "to let this computer print.");
+    case PrintOutcome::JobStopped:
+      return QStringLiteral("The printer stopped the job,\n"
+                            "so the page was not printed.\n"
+                            "Check the printer, then print again.");
     case PrintOutcome::Failed:
     case PrintOutcome::Printed:
       break;

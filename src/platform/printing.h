@@ -12,10 +12,14 @@ class Form;
 enum class PrintOutcome {
   Printed,         // the page went to the printer (or the PDF file)
   MaybePrinted,    // the service went silent after it was given the page, and cannot be asked about it
-  NoPrinter,       // the print service answered that it has no printer to use: nothing was printed
-  MissingPrinter,  // the default printer the user chose is not there: nothing was printed
-  NoService,       // the print service is not running, does not answer or answers nonsense: nothing was printed
-  Failed,          // the service or the printer refused the page: nothing was printed
+  NoPrinter,         // the print service answered that it has no printer to use: nothing was printed
+  NoDefaultPrinter,  // the print service has printers, but none is the default: nothing was printed
+  MissingPrinter,    // the default printer the user chose is not there: nothing was printed
+  NoService,         // the print service is not running, does not answer or answers nonsense: nothing was printed
+  Failed,            // the service or the printer refused the page: nothing was printed
+  PasswordWanted,    // the service refused the page for want of a password: nothing was printed
+  EncryptionWanted,  // the service refused the page for want of an encrypted connection: nothing was printed
+  JobStopped,        // the printer stopped (aborted) the page's job, or it was cancelled: the page was not printed
 };
 
 // An outcome with the printer it concerns, where the user has to know it.
@@ -29,8 +33,10 @@ struct PrintResult {
 // centred; no dialog is asked. The picture is taken at once and the call
 // returns; the page goes to the print service in the background, in the
 // order of the calls. Unless the page was printed, the user is told why by
-// the print notice, which does not block, within the notice wait of the call.
-void printForm(const Form& form);
+// the print notice, which does not block, within the notice wait of the
+// page's turn, over `teller` (the window the user printed from; the form
+// itself when null) while that is open.
+void printForm(const Form& form, const Form* teller = nullptr);
 
 // The number of pages handed over whose outcome is not known yet.
 int printsOnTheirWay();
@@ -55,9 +61,10 @@ struct PrintTarget {
 // returns the target it replaced. A page takes the target of its own call.
 PrintTarget setPrintTarget(PrintTarget target);
 
-// How long a page may wait on the print service, from its click; and by
-// when the user hears of every page, whatever the service does (for waits
-// the first bound cannot reach). Tests shorten them.
+// How long a page may wait on the print service, from its turn (the pages
+// before it done with); and by when, from its turn, the user hears of it
+// whatever the service does (for waits the first bound cannot reach).
+// Tests shorten them.
 struct PrintWaits {
   std::chrono::milliseconds service{15000};
   std::chrono::milliseconds notice{25000};

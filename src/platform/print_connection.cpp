@@ -1,0 +1,130 @@
+#include "print_connection.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The least time a wait is given, in seconds: libcups takes no zero.
+constexpr double kLeastWait = 0.01;
+
+double secondsUntil(Clock::time_point deadline) {
+  return std::max(kLeastWait, std::chrono::duration<double>(deadline - Clock::now()).count());
+}
+
+// What an HTTP answer in place of the IPP one says, where it says anything:
+// libcups tells a password the program declined to give as "authorization
+// canceled", and a failed switch to encryption as a PKI error.
+std::optional<PrintOutcome> toldOverHttp(http_status_t status) {
+  switch (status) {
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
+      return PrintOutcome::PasswordWanted;
+    case HTTP_STATUS_UPGRADE_REQUIRED:
+    case HTTP_STATUS_CUPS_PKI_ERROR:
+      return PrintOutcome::EncryptionWanted;
+    case HTTP_STATUS_FORBIDDEN:
+    case HTTP_STATUS_REQUEST_TOO_LARGE:
+      return PrintOutcome::Failed;
+    case HTTP_STATUS_CONTINUE:
+    case HTTP_STATUS_OK:
+      return std::nullopt;
+    default:
+      // No answer (a hang-up, silence, nonsense), or a server error.
+      return PrintOutcome::NoService;
+  }
+}
+
+}  // namespace
+
+bool succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
+
+// libcups reports a connection that broke as an internal error, and one it
+// could not make again, or a server error over HTTP, as "service
+// unavailable": those are no answer, not a refusal.
+PrintOutcome causeOf(ipp_status_t status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_INTERNAL:
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TEMPORARY:
+      return PrintOutcome::NoService;
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+      return PrintOutcome::PasswordWanted;
+    case IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED:
+    case IPP_STATUS_ERROR_CUPS_PKI:
+      return PrintOutcome::EncryptionWanted;
+    default:
+      return status >= IPP_STATUS_ERROR_BAD_REQUEST ? PrintOutcome::Failed : PrintOutcome::NoService;
+  }
+}
+
+Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
+  if (gaveUp()) return;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.deadline - Clock::now()).count();
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                       static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
+  if (!http_) return;
+  socket_ = ::fcntl(httpGetFd(http_), F_DUPFD_CLOEXEC, 0);
+  // Each wait may last as long as the page may wait; the watcher ends it
+  // sooner when the page is given up on.
+  httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
+  if (socket_ >= 0) watcher_ = std::thread(&Connection::watch, this);
+}
+
+Connection::~Connection() {
+  closing_.raise();
+  if (watcher_.joinable()) watcher_.join();
+  if (http_) httpClose(http_);
+  if (socket_ >= 0) ::close(socket_);
+}
+
+bool Connection::gaveUp() const {
+  return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
+}
+
+void Connection::aside(const std::function<void()>& work) {
+  const auto started = Clock::now();
+  work();
+  moveDeadline(bounds_.deadline, bounds_.deadline + (Clock::now() - started));
+  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
+}
+
+PrintOutcome Connection::failure(http_status_t answered) const {
+  if (!http_) return PrintOutcome::NoService;
+  if (const std::optional<PrintOutcome> told = toldOverHttp(answered)) {
+    // A switch to encryption the service asked for, which could not be made,
+    // leaves no answer behind but the wish.
+    if (*told == PrintOutcome::NoService && httpGetEncryption(http_) == HTTP_ENCRYPTION_REQUIRED &&
+        cupsEncryption() != HTTP_ENCRYPTION_REQUIRED && !httpIsEncrypted(http_))
+      return PrintOutcome::EncryptionWanted;
+    return *told;
+  }
+  return causeOf(cupsLastError());
+}
+
+Answer Connection::ask(ipp_t* request) const { return Answer(cupsDoRequest(http_, request, "/")); }
+
+int Connection::keepWaiting(http_t*, void* self) {
+  auto* connection = static_cast<Connection*>(self);
+  if (!connection->gaveUp()) return 1;
+  connection->timedOut_ = true;
+  return 0;
+}
+
+void Connection::watch() {
+  waitUntilStopped(bounds_.deadline, [this] { return closing_.raised() || bounds_.unwanted(); });
+  if (closing_.raised()) return;
+  cut_ = true;
+  ::shutdown(socket_, SHUT_RDWR);
+}
+
+}  // namespace platform

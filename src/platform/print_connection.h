@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <cups/cups.h>
+
+#include "printing.h"
+#include "stop_flag.h"
+
+namespace platform {
+
+// When to stop waiting on the print service: at a deadline, or as soon as
+// the page is no longer wanted, or the program is ending.
+struct SpoolerBounds {
+  std::chrono::steady_clock::time_point deadline;
+  const StopFlag* abandoned = nullptr;  // may be null
+  const StopFlag* ending = nullptr;     // may be null
+
+  bool programEnding() const { return ending && ending->raised(); }
+  // Nobody waits for the page any more: it was given up on, or the program is ending.
+  bool unwanted() const { return (abandoned && abandoned->raised()) || programEnding(); }
+};
+
+struct IppFree {
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Answer = std::unique_ptr<ipp_t, IppFree>;
+
+bool succeeded(ipp_status_t status);
+// Why an IPP status other than success did not let the page go on.
+PrintOutcome causeOf(ipp_status_t status);
+
+// One connection to the print service (libcups: CUPS_SERVER, client.conf)
+// whose every wait ends within its bounds. A slow answer is waited for as
+// long as the bounds allow; when they end, or the page is given up on, a
+// watcher shuts the connection's socket down, which ends any wait on it at
+// once.
+class Connection {
+ public:
+  explicit Connection(const SpoolerBounds& bounds);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Null if no connection could be made within the bounds.
+  http_t* http() const { return http_; }
+  const SpoolerBounds& bounds() const { return bounds_; }
+
+  // Whether to stop: the service used up its time, or nobody waits for the
+  // page any more.
+  bool gaveUp() const;
+
+  // Runs work of the program's own (making the page) on the page's time,
+  // with the service's clock held: the deadline moves by the time it took.
+  void aside(const std::function<void()>& work);
+
+  // Why the last step did not go through, by the answer that came, whatever
+  // the clock says now: a password or encryption asked for, a plain "no"
+  // over HTTP or in the IPP answer, a service that is broken or busy; or no
+  // answer at all (silence, a hang-up, nonsense).
+  PrintOutcome failure() const { return failure(httpGetStatus(http_)); }
+  // The same for the HTTP status a step returned.
+  PrintOutcome failure(http_status_t answered) const;
+
+  // Sends a request (which it takes) and reads the service's answer; null if
+  // no answer came that could be read, as failure() then tells.
+  Answer ask(ipp_t* request) const;
+
+ private:
+  static int keepWaiting(http_t*, void* self);
+  void watch();
+
+  SpoolerBounds bounds_;
+  http_t* http_ = nullptr;
+  // The connection's socket under a descriptor of our own, so the watcher
+  // never shuts down a descriptor that libcups has closed and reused.
+  int socket_ = -1;
+  StopFlag closing_;
+  std::atomic<bool> cut_{false};
+  bool timedOut_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace platform
