@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include <QList>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 namespace {
 
-// An options file is a few lines a printer.
-constexpr off_t kMaxOptionsFileBytes = 1024 * 1024;
+// libcups reads an options file in lines of at most this many bytes; a
+// longer line goes on as the next.
+constexpr qsizetype kLongestLine = 8191;
 
 std::optional<ChosenPrinter> named(QByteArray value) {
   value = value.trimmed();
@@ -22,29 +25,47 @@ std::optional<ChosenPrinter> named(QByteArray value) {
   return ChosenPrinter{value.left(slash), value.mid(slash + 1)};
 }
 
-QByteArray readSmallFile(const QByteArray& path) {
-  struct stat info {};
-  if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  QByteArray text;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxOptionsFileBytes) {
-    text.resize(static_cast<qsizetype>(info.st_size));
-    const ssize_t n = ::read(fd, text.data(), static_cast<size_t>(text.size()));
-    text.resize(n > 0 ? static_cast<qsizetype>(n) : 0);
-  }
-  ::close(fd);
-  return text;
+// The printer of a "Default NAME[/INSTANCE] options..." line, if it is one.
+std::optional<ChosenPrinter> defaultOn(QByteArray line) {
+  if (const qsizetype comment = line.indexOf('#'); comment >= 0) line.truncate(comment);
+  const QList<QByteArray> words = line.simplified().split(' ');
+  if (words.size() >= 2 && words[0].toLower() == "default") return named(words[1]);
+  return std::nullopt;
 }
 
-// The printer of the first "Default NAME[/INSTANCE] options..." line.
+// The printer of the first "Default" line of an options file, read a piece
+// at a time as far as that line, whatever the file's size. Only a regular
+// file is read, opened without waiting, so a pipe or a device in its place
+// holds nothing up.
 std::optional<ChosenPrinter> defaultIn(const QByteArray& path) {
-  for (QByteArray line : readSmallFile(path).split('\n')) {
-    if (const qsizetype comment = line.indexOf('#'); comment >= 0) line.truncate(comment);
-    const QList<QByteArray> words = line.simplified().split(' ');
-    if (words.size() >= 2 && words[0].toLower() == "default") return named(words[1]);
+  struct stat info {};
+  if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<ChosenPrinter> chosen;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    QByteArray text;
+    char piece[16 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd, piece, sizeof piece);
+      if (n > 0) text.append(piece, n);
+      for (;;) {
+        const qsizetype end = text.indexOf('\n');
+        if (end < 0 && text.size() < kLongestLine) break;
+        const qsizetype length = end < 0 ? kLongestLine : std::min(end, kLongestLine);
+        chosen = defaultOn(text.left(length));
+        text.remove(0, length == end ? end + 1 : length);
+        if (chosen) break;
+      }
+      if (chosen) break;
+      if (n <= 0) {
+        chosen = defaultOn(text);
+        break;
+      }
+    }
   }
-  return std::nullopt;
+  ::close(fd);
+  return chosen;
 }
 
 QByteArray home() {
@@ -58,7 +79,7 @@ QByteArray home() {
 std::optional<ChosenPrinter> chosenPrinter() {
   if (const char* lpdest = std::getenv("LPDEST")) return named(lpdest);
   if (const char* printer = std::getenv("PRINTER"); printer && QByteArray(printer) != "lp") return named(printer);
-  if (const QByteArray dir = home(); !dir.isEmpty() && ::getuid() != 0) {
+  if (const QByteArray dir = home(); !dir.isEmpty()) {
     if (auto chosen = defaultIn(dir + "/.cups/lpoptions")) return chosen;
   }
   const char* serverRoot = std::getenv("CUPS_SERVERROOT");

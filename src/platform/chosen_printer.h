@@ -14,10 +14,10 @@ struct ChosenPrinter {
 
 // The default printer the user chose, looked for where libcups looks: LPDEST,
 // else PRINTER unless it says "lp", else the first "Default" line of the
-// user's lpoptions (not for root, as libcups does) and then of the system's
+// user's lpoptions (~/.cups/lpoptions, root's too) and then of the system's
 // (CUPS_SERVERROOT, else /etc/cups). None when the user chose none, so the
-// print service's own default counts. Only regular files of a sensible size
-// are read, without waiting on them.
+// print service's own default counts. Only regular files are read, without
+// waiting on them.
 std::optional<ChosenPrinter> chosenPrinter();
 
 }  // namespace platform

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+#include "platform/chosen_printer.h"
+
+// The default printer the user chose, read where libcups reads it: the
+// environment, then the user's options file, then the system's.
+
+namespace {
+
+// Sets the environment a case needs, and puts back what was there.
+class Environment {
+ public:
+  void set(const char* name, const QByteArray& value) {
+    saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, value);
+  }
+  ~Environment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->had) qputenv(it->name, it->value);
+      else qunsetenv(it->name);
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    bool had;
+    QByteArray value;
+  };
+  std::vector<Saved> saved_;
+};
+
+bool write(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+std::optional<QByteArray> chosenName() {
+  const auto chosen = platform::chosenPrinter();
+  if (!chosen) return std::nullopt;
+  return chosen->instance.isEmpty() ? chosen->name : chosen->name + '/' + chosen->instance;
+}
+
+TEST(ChosenPrinterTest, IsReadWhereLibcupsReadsIt) {
+  // Lines before the Default line: more than a megabyte of them.
+  QByteArray longFile;
+  while (longFile.size() < 2 * 1024 * 1024) longFile += "Dest Other media=A4 sides=one-sided\n";
+  longFile += "Default Far\n";
+  struct Case {
+    const char* name;
+    QByteArray lpdest, printer, user, system;
+    std::optional<QByteArray> chosen;
+  };
+  const std::vector<Case> cases = {
+      {"nothing chosen", {}, {}, {}, {}, std::nullopt},
+      {"LPDEST", "Laser", "Other", "Default User\n", {}, "Laser"},
+      {"LPDEST with an instance", "Laser/twoup", {}, {}, {}, "Laser/twoup"},
+      {"PRINTER", {}, "Colour", "Default User\n", {}, "Colour"},
+      {"PRINTER=lp names none", {}, "lp", {}, "Default System\n", "System"},
+      {"the user's file, its first Default line", {}, {}, "# mine\nDest X a=b\ndefault User/big opt=1\nDefault Next\n",
+       "Default System\n", "User/big"},
+      {"a commented-out Default", {}, {}, "#Default Old\n", "Default System\n", "System"},
+      {"the user's file after a megabyte of other lines", {}, {}, longFile, {}, "Far"},
+      {"the last line without a newline", {}, {}, "Dest X\nDefault Last", {}, "Last"},
+      {"the system's file", {}, {}, {}, "Default System\n", "System"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home, serverRoot;
+    ASSERT_TRUE(home.isValid() && serverRoot.isValid());
+    Environment env;
+    env.set("HOME", home.path().toLocal8Bit());
+    env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
+    env.set("LPDEST", c.lpdest);
+    env.set("PRINTER", c.printer);
+    if (!c.user.isNull()) {
+      ASSERT_TRUE(write(home.filePath(".cups/lpoptions"), c.user));
+    }
+    if (!c.system.isNull()) {
+      ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), c.system));
+    }
+    EXPECT_EQ(chosenName(), c.chosen);
+  }
+}
+
+// A pipe in place of the options file is passed over, not waited on.
+TEST(ChosenPrinterTest, AnOptionsFileThatIsAPipeHoldsNothingUp) {
+  QTemporaryDir home, serverRoot;
+  ASSERT_TRUE(home.isValid() && serverRoot.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkdir(".cups"));
+  ASSERT_EQ(::mkfifo(home.filePath(".cups/lpoptions").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), "Default System\n"));
+  Environment env;
+  env.set("HOME", home.path().toLocal8Bit());
+  env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
+  env.set("LPDEST", {});
+  env.set("PRINTER", {});
+  EXPECT_EQ(chosenName(), std::optional<QByteArray>("System"));
+}
+
+}  // namespace
