@@ -5,11 +5,22 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <QWindow>
+
 #include "cards_fixture.h"
+#include "platform/print_notice.h"
 
 using namespace cards_testing;
 
 namespace {
+
+// The print notices on the screen.
+std::vector<QMessageBox*> noticeBoxes() {
+  std::vector<QMessageBox*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.push_back(box);
+  return shown;
+}
 
 TEST_F(CardMakerTest, TheSheetTakesTheCardsCaptionsAndSizes) {
   open();
@@ -138,15 +149,10 @@ TEST_F(CardMakerTest, PrintClicksInARowEachGiveOnePageOrOneNoticeInTheirOrder) {
 
 // The user's notice: pages that fail for one cause together keep one box,
 // untouched; another cause takes its place. The text shows whole, each line
-// of it on one line.
+// of it on one line. The box stays above the card maker, centred on it,
+// and a notice that comes again shows the box again wherever it was.
 TEST_F(CardMakerTest, NoticesOfOneCauseShareOneBoxThatShowsTheWholeMessage) {
   const platform::PrintNotice recording = platform::setPrintNotice(nullptr);
-  auto boxes = [] {
-    std::vector<QMessageBox*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.push_back(box);
-    return shown;
-  };
   auto expectWhole = [](QMessageBox* box) {
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
@@ -154,32 +160,76 @@ TEST_F(CardMakerTest, NoticesOfOneCauseShareOneBoxThatShowsTheWholeMessage) {
     EXPECT_LT(label->height(), (lines + 1) * label->fontMetrics().lineSpacing()) << box->text().toStdString();
   };
   open();
+  maker->topLevel()->move(40, 30);
   platform::setPrintTarget(PrintTarget::noPrinter());
   for (int page = 0; page < 3; ++page) maker->PrintOutCardButton_Click();
   ASSERT_TRUE(waitForPrints());
   settle();
-  std::vector<QMessageBox*> shown = boxes();
+  std::vector<QMessageBox*> shown = noticeBoxes();
   ASSERT_EQ(shown.size(), 1u);
   QMessageBox* first = shown.front();
   EXPECT_EQ(first->text(), platform::printMessage({PrintOutcome::NoPrinter, {}}));
   expectWhole(first);
+  ASSERT_NE(first->windowHandle(), nullptr);
+  EXPECT_EQ(first->windowHandle()->transientParent(), maker->topLevel()->windowHandle());
+  const QPoint middle = maker->topLevel()->frameGeometry().center();
+  EXPECT_LE((first->frameGeometry().center() - middle).manhattanLength(), 4);
+
+  // Hidden behind other windows (or minimised), it comes back for the same cause.
   const QPointer<QMessageBox> kept(first);
+  first->hide();
   maker->PrintOutCardButton_Click();
   ASSERT_TRUE(waitForPrints());
   settle();
-  EXPECT_EQ(boxes(), std::vector<QMessageBox*>{kept.data()});
+  EXPECT_EQ(noticeBoxes(), std::vector<QMessageBox*>{kept.data()});
 
   platform::setPrintTarget(PrintTarget::pdf(pdfPath("no such folder/cards.pdf")));
   maker->PrintOutCardButton_Click();
   ASSERT_TRUE(waitForPrints());
   settle();
-  shown = boxes();
+  shown = noticeBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown.front()->text(), platform::printMessage({PrintOutcome::Failed, {}}));
   expectWhole(shown.front());
   shown.front()->close();
   settle();
   platform::setPrintNotice(recording);
+}
+
+// A warning that a page may have been printed is never taken back by the
+// notice of a later page: both are told, until the user closes the box, and
+// the box outlives the window it was shown over.
+TEST_F(CardMakerTest, AWarningThatAPageMayHaveBeenPrintedStaysBesideLaterNotices) {
+  const QString mayHave = platform::printMessage({PrintOutcome::MaybePrinted, {}});
+  const QString noService = platform::printMessage({PrintOutcome::NoService, {}});
+  const QString failed = platform::printMessage({PrintOutcome::Failed, {}});
+  open();
+  QWidget* window = maker->topLevel();
+  platform::showPrintNotice(PrintOutcome::MaybePrinted, mayHave, window);
+  platform::showPrintNotice(PrintOutcome::NoService, noService, window);
+  std::vector<QMessageBox*> shown = noticeBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  const QPointer<QMessageBox> box(shown.front());
+  EXPECT_EQ(box->text(), mayHave + "\n\n" + noService);
+  platform::showPrintNotice(PrintOutcome::NoService, noService, window);
+  platform::showPrintNotice(PrintOutcome::Failed, failed, window);
+  EXPECT_EQ(noticeBoxes(), std::vector<QMessageBox*>{box.data()});
+  EXPECT_EQ(box->text(), mayHave + "\n\n" + failed);
+
+  maker->ExitButton_Click();
+  settle();
+  ASSERT_FALSE(box.isNull());
+  EXPECT_TRUE(box->isVisible());
+  box->close();
+  settle();
+  EXPECT_TRUE(noticeBoxes().empty());
+  // Closed, the warning has been read: the next box starts afresh.
+  platform::showPrintNotice(PrintOutcome::Failed, failed, nullptr);
+  shown = noticeBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()->text(), failed);
+  shown.front()->close();
+  settle();
 }
 
 }  // namespace
