@@ -14,6 +14,7 @@ packages=(
   espeak-ng
   # tests: a real X server, and printing through the spooler to a PDF printer
   xvfb xauth
+  xdotool
   cups cups-bsd printer-driver-cups-pdf poppler-utils
 )
 

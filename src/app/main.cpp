@@ -5,6 +5,7 @@
 
 #include "app/choose_bingo_game.h"
 #include "app/display_check.h"
+#include "app/display_gone.h"
 #include "assets/common_art.h"
 #include "platform/forms.h"
 #include "platform/printing.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qtStarting.started();
   display->close();
+  tellXlibBrokenConnectionOnOneLine();
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());
   // Hidden windows are still open; the program ends when none is loaded.
@@ -28,12 +30,19 @@ int main(int argc, char** argv) {
   platform::Forms::onAllClosed([] { QCoreApplication::quit(); });
 
   platform::Forms::show<ChooseBingoGame>();
-  // Open the sound device once the menu is up, so the first call speaks at once.
-  QTimer::singleShot(0, [] { platform::warmUpSound(); });
+  endAtOnceOnExitFromWithin();
+  // Open the sound device once the menu is up, so the first call speaks at
+  // once; the exit handler again after it, to run before the sound
+  // service's destructor too.
+  QTimer::singleShot(0, [] {
+    platform::warmUpSound();
+    endAtOnceOnExitFromWithin();
+  });
   const int result = QApplication::exec();
   platform::Forms::reset();
   // A page still on its way gets a moment to go out; a print service that
   // does not answer does not hold the end.
   platform::finishPrinting();
+  endingNormally();
   return result;
 }
