@@ -269,12 +269,10 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
       cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
   if (job <= 0 || !succeeded(made)) {
-    // Without a job number, libcups' status may be left from an earlier step.
-    const PrintOutcome outcome = job > 0 || httpGetStatus(http) == HTTP_STATUS_OK ? connection.failure()
-                                                                                 : PrintOutcome::NoService;
+    const PrintOutcome outcome = connection.failure();
     if (job > 0) cancelJob(dest.get(), job, bounds);
     else if (outcome == PrintOutcome::NoService) cancelUnansweredJob(dest.get(), jobTitle, asked, bounds);
-    return {outcome == PrintOutcome::Printed ? PrintOutcome::NoService : outcome, printer};
+    return {outcome, printer};
   }
   if (connection.gaveUp()) {
     cancelJob(dest.get(), job, bounds);
