@@ -1,24 +1,32 @@
 #include "app/display_check.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The value of the last "-NAME VALUE" (or "--NAME VALUE") on the command
 // line, read the way Qt reads its own options: the value is the next
@@ -48,9 +56,28 @@ std::vector<std::string> platformNames(std::string_view list) {
   return names;
 }
 
+// Words of Qt's or of an X server's on one line: line breaks and runs of
+// spaces become one space; other control characters (the padding of the
+// server's reason) are left out.
+std::string oneLine(std::string_view text) {
+  std::string line;
+  bool space = false;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      space = true;
+    } else if (code >= 0x20 && code != 0x7f) {
+      if (space && !line.empty()) line += ' ';
+      space = false;
+      line += c;
+    }
+  }
+  return line;
+}
+
 // A local display (":n", "unix:n", ":n.s") whose server's socket is there:
-// a server that has just lost its last client refuses connections while it
-// resets, and takes them again a moment later.
+// a server that has just lost its last client hangs up on new connections
+// while it resets, and takes them again a moment later.
 bool localServerIsThere(const char* display) {
   char* host = nullptr;
   int number = 0;
@@ -64,16 +91,122 @@ bool localServerIsThere(const char* display) {
   return stat(socketPath.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-xcb_connection_t* connectToX(const char* display) {
-  using namespace std::chrono_literals;
+// Everything readable on a pipe whose write end may be gone.
+std::string drain(int pipeEnd) {
+  std::string text;
+  if (pipeEnd < 0) return text;
+  char buffer[512];
+  for (;;) {
+    const ssize_t got = read(pipeEnd, buffer, sizeof buffer);
+    if (got <= 0) return text;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+// libxcb writes the reason a server gives for turning a connection away
+// straight to stderr, without a newline, at every try. While the check
+// connects, stderr goes into a pipe instead, so that the reason can be told
+// once, in the program's own line.
+class StderrIntoPipe {
+ public:
+  StderrIntoPipe() {
+    int ends[2];
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    // Non-blocking: a reason longer than the pipe holds is cut, not waited on.
+    if (saved_ < 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    redirected_ = dup2(ends[1], STDERR_FILENO) >= 0;
+    close(ends[1]);
+    if (redirected_) {
+      readEnd_ = ends[0];
+    } else {
+      close(ends[0]);
+    }
+  }
+  ~StderrIntoPipe() {
+    if (redirected_) dup2(saved_, STDERR_FILENO);
+    if (readEnd_ >= 0) close(readEnd_);
+    if (saved_ >= 0) close(saved_);
+  }
+  StderrIntoPipe(const StderrIntoPipe&) = delete;
+  StderrIntoPipe& operator=(const StderrIntoPipe&) = delete;
+
+  // The pipe's read end, for its new owner to close; -1 when stderr could
+  // not be caught.
+  int takeReadEnd() { return std::exchange(readEnd_, -1); }
+
+ private:
+  int saved_ = -1;
+  bool redirected_ = false;
+  int readEnd_ = -1;
+};
+
+struct XAnswer {
+  enum class Kind {
+    Accepted,
+    Refused,   // the server answered and turned the program away
+    NoServer,  // nothing there, or a server that hung up without an answer
+    Silent,    // no answer in time
+  };
+  Kind kind = Kind::NoServer;
+  xcb_connection_t* connection = nullptr;
+  std::string reason;  // the server's own, when it refused
+};
+
+// Connects to the X server the way Qt will. `said` is where what libxcb
+// writes on stderr ends up.
+XAnswer connectToX(const std::string& display, int said) {
   const auto giveUpAt = std::chrono::steady_clock::now() + 1s;
   for (;;) {
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    if (xcb_connection_has_error(connection) == 0) return connection;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const std::string reason = oneLine(drain(said));
+    if (xcb_connection_has_error(connection) == 0) return {XAnswer::Kind::Accepted, connection, {}};
     xcb_disconnect(connection);
-    if (std::chrono::steady_clock::now() >= giveUpAt || !localServerIsThere(display)) return nullptr;
+    // A server that gave a reason will give it again.
+    if (!reason.empty()) return {XAnswer::Kind::Refused, nullptr, reason};
+    if (std::chrono::steady_clock::now() >= giveUpAt || !localServerIsThere(display.c_str())) return {};
     std::this_thread::sleep_for(50ms);
   }
+}
+
+// connectToX, on a thread of its own, waited on for kXAnswerSeconds: a
+// stopped server lets the connection in and never answers. A thread still
+// waiting is left behind; the program ends soon after.
+XAnswer askX(const char* display) {
+  struct Asking {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<XAnswer> answer;
+    bool givenUp = false;
+    int said = -1;
+    ~Asking() {
+      if (said >= 0) close(said);
+    }
+  };
+  auto asking = std::make_shared<Asking>();
+  StderrIntoPipe capture;
+  asking->said = capture.takeReadEnd();
+  auto ask = [asking, name = std::string(display)] {
+    XAnswer answer = connectToX(name, asking->said);
+    const std::lock_guard lock(asking->mutex);
+    if (asking->givenUp) {
+      if (answer.connection != nullptr) xcb_disconnect(answer.connection);
+      return;
+    }
+    asking->answer = std::move(answer);
+    asking->done.notify_all();
+  };
+  try {
+    std::thread(ask).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: asked without a bound.
+    ask();
+  }
+  std::unique_lock lock(asking->mutex);
+  if (asking->done.wait_for(lock, std::chrono::seconds(kXAnswerSeconds), [&] { return asking->answer.has_value(); })) {
+    return std::move(*asking->answer);
+  }
+  asking->givenUp = true;
+  return {XAnswer::Kind::Silent, nullptr, {}};
 }
 
 // The socket a Wayland client opens for WAYLAND_DISPLAY (its default when
@@ -106,27 +239,42 @@ void FoundDisplay::close() {
   x_ = nullptr;
 }
 
-std::optional<FoundDisplay> findDisplayForWindows(int argc, const char* const* argv) {
+DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
   const char* chosen = lastOption(argc, argv, "platform");
   if (!isSet(chosen)) chosen = std::getenv("QT_QPA_PLATFORM");
   // Qt's own choice: Wayland first when a Wayland display is named.
   if (!isSet(chosen)) chosen = isSet(std::getenv("WAYLAND_DISPLAY")) ? "wayland;xcb" : "xcb";
 
+  std::string whyNot = kNoDisplayMessage;
   for (const std::string& name : platformNames(chosen)) {
     if (name == "xcb") {
       const char* display = lastOption(argc, argv, "display");
       if (display == nullptr) display = std::getenv("DISPLAY");
       if (!isSet(display)) continue;
-      if (xcb_connection_t* connection = connectToX(display)) return FoundDisplay(connection);
+      XAnswer answer = askX(display);
+      switch (answer.kind) {
+        case XAnswer::Kind::Accepted:
+          return {FoundDisplay(answer.connection), {}};
+        case XAnswer::Kind::Refused:
+          // Qt, too, goes on to the next platform in the list.
+          whyNot = "quivlo-bingo: the X display " + std::string(display) + " refused the connection: " + answer.reason;
+          break;
+        case XAnswer::Kind::Silent:
+          // Qt would wait on it for ever.
+          return {std::nullopt, "quivlo-bingo: the X display " + std::string(display) + " did not answer within " +
+                                    std::to_string(kXAnswerSeconds) + " seconds"};
+        case XAnswer::Kind::NoServer:
+          break;
+      }
     } else if (name.starts_with("wayland")) {
-      if (waylandDisplayAnswers()) return FoundDisplay();
+      if (waylandDisplayAnswers()) return {FoundDisplay(), {}};
     } else {
       // Offscreen, a framebuffer, a VNC server, ...: nothing to look for.
-      // Should Qt not start on it, QtStartMessages tells so.
-      return FoundDisplay();
+      // Should Qt not start on it, QtStartMessages tells why.
+      return {FoundDisplay(), {}};
     }
   }
-  return std::nullopt;
+  return {std::nullopt, whyNot};
 }
 
 namespace {
@@ -142,6 +290,8 @@ struct HeldMessage {
 
 std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
+// Qt's handler before ours, which writes the messages that are passed on.
+QtMessageHandler passOn = nullptr;
 
 std::optional<std::string> copied(const char* text) {
   return text == nullptr ? std::nullopt : std::optional<std::string>(text);
@@ -149,26 +299,61 @@ std::optional<std::string> copied(const char* text) {
 
 const char* orNull(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
 
-void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    // Qt could start on none of its platforms: one line instead of its
-    // advice to reinstall and a core dump.
-    std::fprintf(stderr, "%s\n", kNoDisplayMessage);
-    std::_Exit(1);
+[[noreturn]] void endWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// Why Qt did not start: the last few warnings it gave on the way (the
+// plugin it could not find or load, the display it could not open), then
+// the last word.
+std::string startFailure(const std::string& last) {
+  constexpr size_t kWarningsTold = 4;
+  std::vector<std::string> reasons;
+  {
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& message : heldMessages) {
+      if (message.type != QtWarningMsg && message.type != QtCriticalMsg) continue;
+      std::string reason = oneLine(message.text.toLocal8Bit().toStdString());
+      if (!reason.empty()) reasons.push_back(std::move(reason));
+    }
   }
+  if (reasons.size() > kWarningsTold) reasons.erase(reasons.begin(), reasons.end() - kWarningsTold);
+  reasons.push_back(oneLine(last));
+  std::string line = "quivlo-bingo: Qt could not start: ";
+  for (size_t i = 0; i < reasons.size(); ++i) line += (i == 0 ? "" : "; ") + reasons[i];
+  return line;
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // One line instead of Qt's advice to reinstall and a core dump.
+  if (type == QtFatalMsg) endWith(startFailure(text.toLocal8Bit().toStdString()));
   const std::lock_guard lock(heldMutex);
   heldMessages.push_back(
       {type, copied(context.file), context.line, copied(context.function), copied(context.category), text});
 }
 
+void afterStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    endWith("quivlo-bingo: Qt had to end the program: " + oneLine(text.toLocal8Bit().toStdString()));
+  }
+  passOn(type, context, text);
+}
+
 }  // namespace
 
-QtStartMessages::QtStartMessages() : previous_(qInstallMessageHandler(holdBack)) {}
+QtStartMessages::QtStartMessages() { passOn = qInstallMessageHandler(holdBack); }
 
 void QtStartMessages::started() {
   if (!holding_) return;
   holding_ = false;
-  qInstallMessageHandler(previous_);
+  // A platform that came up with no screen (linuxfb without its
+  // framebuffer): Qt would abort the program at its first window.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr && QGuiApplication::screens().isEmpty()) {
+    endWith(startFailure("there is no screen to show the windows on"));
+  }
+  qInstallMessageHandler(afterStart);
   std::vector<HeldMessage> messages;
   {
     const std::lock_guard lock(heldMutex);

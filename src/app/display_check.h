@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <string>
 
 struct xcb_connection_t;
 
@@ -30,21 +31,40 @@ class FoundDisplay {
   xcb_connection_t* x_;
 };
 
+// A display to show the windows on, or the one line that tells the user why
+// there is none.
+struct DisplaySearch {
+  std::optional<FoundDisplay> display;
+  std::string message;
+};
+
+// How long an X server has to answer the check's connection. A server that
+// was stopped, or a socket that takes connections and never answers, would
+// hold the program (and then Qt) forever.
+inline constexpr int kXAnswerSeconds = 15;
+
 // The platforms Qt would try, in turn: "-platform NAME" (or "--platform"),
 // else QT_QPA_PLATFORM, a ';'-separated list whose names may carry
 // ":options", else Qt's own choice of Wayland (when WAYLAND_DISPLAY is set)
 // then X. For X the display is "-display NAME", else DISPLAY; for Wayland,
-// the socket WAYLAND_DISPLAY names (wayland-0 when unset). Nothing when none
-// of them has a display to show the windows on. A platform with no display
-// to look for (offscreen, vnc, linuxfb, ...) is left to Qt. A local X server
-// that refuses while its socket is there is asked again for up to a second:
-// it may be resetting.
-std::optional<FoundDisplay> findDisplayForWindows(int argc, const char* const* argv);
+// the socket WAYLAND_DISPLAY names (wayland-0 when unset). A platform with no
+// display to look for (offscreen, vnc, linuxfb, ...) is left to Qt.
+//
+// An X server that turns the program away (a key it does not take, as under
+// sudo or from another user's terminal) is told with the reason it gave; one
+// that does not answer within kXAnswerSeconds is told as such. A local X
+// server that hangs up before it answers, while its socket is there, is asked
+// again for up to a second: it may be resetting.
+DisplaySearch findDisplayForWindows(int argc, const char* const* argv);
 
 // Held while the QApplication is being made. Qt's messages are held back and
-// passed on once started() is called; a fatal one (Qt found no platform it
-// could start on) ends the program with kNoDisplayMessage and status 1, and
-// the warnings on the way there are dropped.
+// passed on once started() is called. A fatal one (Qt could start on none of
+// its platforms) ends the program with status 1 and one line that gives Qt's
+// reason: the warnings it gave on the way, then its fatal message. So does a
+// platform that started with no screen to show windows on.
+//
+// From started() on, a fatal message of Qt's at any later time also ends the
+// program with one line and status 1, instead of an abort and a core dump.
 class QtStartMessages {
  public:
   QtStartMessages();
@@ -55,6 +75,5 @@ class QtStartMessages {
   void started();
 
  private:
-  QtMessageHandler previous_;
   bool holding_ = true;
 };

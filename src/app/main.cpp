@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
 
 #include "app/choose_bingo_game.h"
 #include "app/display_check.h"
@@ -13,15 +12,15 @@
 
 int main(int argc, char** argv) {
   // Held open until Qt has its own connection, so the server does not reset in between.
-  std::optional<FoundDisplay> display = findDisplayForWindows(argc, argv);
-  if (!display) {
-    std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+  DisplaySearch search = findDisplayForWindows(argc, argv);
+  if (!search.display) {
+    std::fprintf(stderr, "%s\n", search.message.c_str());
     return 1;
   }
   QtStartMessages qtStarting;
   QApplication app(argc, argv);
   qtStarting.started();
-  display->close();
+  search.display->close();
   tellXlibBrokenConnectionOnOneLine();
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());

@@ -2,9 +2,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
 #include <cstring>
 #include <vector>
 
+#include "app/private_x_server.h"
 #include "app/program_start.h"
 
 // The built program, started as a user would start it, with and without a
@@ -40,12 +42,31 @@ TEST_F(ProgramStart, WithoutADisplaySaysSoOnOneLineAndEndsWithStatus1) {
       {"a WAYLAND_DISPLAY with no compositor and no DISPLAY", {}, {"WAYLAND_DISPLAY=wayland-none"}},
       {"a WAYLAND_DISPLAY whose compositor has gone and no DISPLAY", {}, {"WAYLAND_DISPLAY=wayland-gone"}},
       {"QT_QPA_PLATFORM=wayland", {}, {"QT_QPA_PLATFORM=wayland"}},
-      // Nothing to look for ahead of Qt: Qt itself finds it cannot start.
-      {"a platform Qt does not have", {}, {"QT_QPA_PLATFORM=nosuchplatform"}},
   };
   for (const Start& how : starts) {
     const QString told = expectEndsWithOneLine(how);
     EXPECT_TRUE(told.contains("xvfb-run -a quivlo-bingo")) << told.toStdString();
+  }
+}
+
+// Nothing to look for ahead of Qt, and Qt cannot start: the line says why,
+// in Qt's words.
+TEST_F(ProgramStart, WhenQtCannotStartSaysWhyOnOneLineAndEndsWithStatus1) {
+  const QString noFramebuffer = folder() + "/no-framebuffer";
+  struct Failure {
+    Start how;
+    QString reason;
+  };
+  for (const Failure& failure : std::vector<Failure>{
+           {{"a platform Qt does not have", {}, {"QT_QPA_PLATFORM=nosuchplatform"}}, "\"nosuchplatform\""},
+           // Qt starts, with no screen.
+           {{"linuxfb with no framebuffer", {}, {"QT_QPA_PLATFORM=linuxfb:fb=" + noFramebuffer}}, noFramebuffer},
+       }) {
+    SCOPED_TRACE(failure.how.what);
+    const QString told = expectEndsWithOneLine(failure.how);
+    EXPECT_TRUE(told.startsWith("quivlo-bingo: ")) << told.toStdString();
+    EXPECT_TRUE(told.contains(failure.reason)) << told.toStdString();
+    EXPECT_FALSE(told.contains("xvfb-run")) << told.toStdString();
   }
 }
 
@@ -93,6 +114,49 @@ TEST_F(ProgramStartOnX, ComesUpEachTimeWhenStartedRightAfterTheLastOneLeft) {
     SCOPED_TRACE(testing::Message() << "start " << run);
     expectComesUp({"DISPLAY", {}, {"DISPLAY=" + display}});
   }
+}
+
+// On an X server of the test's own, whose key file is the test's.
+class ProgramStartOnItsOwnX : public ProgramStart {
+ protected:
+  void SetUp() override {
+    ProgramStart::SetUp();
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb to start";
+  }
+
+  static QStringList on(const PrivateXServer& server, const QString& keyFile) {
+    return {"DISPLAY=" + server.display(), "XAUTHORITY=" + keyFile};
+  }
+};
+
+// As under sudo, or from another user's terminal.
+TEST_F(ProgramStartOnItsOwnX, AServerThatTurnsItAwayIsToldOnceWithItsReason) {
+  PrivateXServer server;
+  ASSERT_TRUE(server.start(folder()));
+  const QString wrongKey = folder() + "/wrong-key";
+  ASSERT_TRUE(PrivateXServer::writeKeyFile(wrongKey, PrivateXServer::freshKey()));
+  struct Refusal {
+    const char* what;
+    QString keyFile;
+    const char* reason;  // Xvfb's words
+  };
+  for (const Refusal& refusal : std::vector<Refusal>{
+           {"no key", folder() + "/no-key", "Authorization required"},
+           {"a wrong key", wrongKey, "Invalid MIT-MAGIC-COOKIE-1 key"},
+       }) {
+    SCOPED_TRACE(refusal.what);
+    const QString told = expectEndsWithOneLine({refusal.what, {}, on(server, refusal.keyFile)});
+    EXPECT_TRUE(told.contains("X display " + server.display() + " refused")) << told.toStdString();
+    EXPECT_EQ(told.count(refusal.reason), 1) << told.toStdString();
+  }
+}
+
+TEST_F(ProgramStartOnItsOwnX, AStoppedServerIsToldAsOneThatDoesNotAnswer) {
+  PrivateXServer server;
+  ASSERT_TRUE(server.start(folder()));
+  server.pause();
+  const QString told = expectEndsWithOneLine({"a stopped server", {}, on(server, server.keyFile())});
+  EXPECT_TRUE(told.contains("X display " + server.display() + " did not answer")) << told.toStdString();
 }
 
 }  // namespace
