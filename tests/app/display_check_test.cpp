@@ -159,4 +159,12 @@ TEST_F(ProgramStartOnItsOwnX, AStoppedServerIsToldAsOneThatDoesNotAnswer) {
   EXPECT_TRUE(told.contains("X display " + server.display() + " did not answer")) << told.toStdString();
 }
 
+// Such a server ends when its last client leaves: the check's connection is
+// kept until Qt has its own.
+TEST_F(ProgramStartOnItsOwnX, ComesUpOnAServerThatEndsWithItsLastClient) {
+  PrivateXServer server;
+  ASSERT_TRUE(server.start(folder(), {"-terminate"}));
+  expectComesUp({"Xvfb -terminate", {}, on(server, server.keyFile())});
+}
+
 }  // namespace
