@@ -1,53 +1,27 @@
-// Printing through the print service. Where the default printer is a
-// cups-pdf queue (as CI sets one up), the card maker's page comes out as a PDF
-// in the PDF folder of the user's home; cups-pdf takes that home from the
-// password database, not from $HOME. Any other default printer would print on
-// paper, so those tests leave it alone. The rest talk to services of the
-// tests' own: none at all, one that never answers, ones that answer wrongly,
-// private schedulers, and relays in front of them that stop answering in the
-// middle of a page. The waits are shortened, so that a test of a silent
+// Printing through the print service, always one of the tests' own: none at
+// all, one that never answers, ones that answer wrongly, private schedulers
+// (one keeps the documents it prints in the test's folder), relays in front
+// of them that stop answering in the middle of a page. No printer of the
+// computer's is touched. The waits are shortened, so that a test of a silent
 // service takes seconds.
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QPrinterInfo>
 #include <QProcess>
-#include <QSet>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include <cups/cups.h>
 
 #include "cards_fixture.h"
+#include "platform/page_picture.h"
 #include "print_services.h"
 
 using namespace cards_testing;
 
 namespace {
-
-QString passwordHome() {
-  const passwd* user = getpwuid(getuid());
-  return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QString();
-}
-
-// Whether the queue writes PDF files through cups-pdf ("device for PDF: cups-pdf:/").
-bool isCupsPdf(const QString& queue) {
-  QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue});
-  if (!lpstat.waitForFinished(30000) || lpstat.exitCode() != 0) return false;
-  return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).contains(QStringLiteral("cups-pdf:"));
-}
-
-QSet<QString> pdfsIn(const QDir& folder) {
-  const QStringList names = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-  return {names.begin(), names.end()};
-}
 
 using namespace std::chrono_literals;
 
@@ -96,14 +70,29 @@ std::vector<ipp_jstate_t> finalJobStates(const QString& scheduler, const char* q
   return states;
 }
 
+// The size of a PDF file's first page in points, by poppler's pdfinfo.
+QSize pdfPageSize(const QString& path) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {path});
+  if (!info.waitForFinished(30000) || info.exitCode() != 0) return {};
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QStringLiteral("Page size:"))) continue;
+    const QStringList words = line.mid(10).simplified().split(QLatin1Char(' '));
+    if (words.size() >= 3) return {qRound(words[0].toDouble()), qRound(words[2].toDouble())};
+  }
+  return {};
+}
+
+// The card maker prints on the service's default printer, which here keeps
+// what it is given: one PDF page, on the printer's own paper, with the whole
+// sheet in its middle.
 TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull()) GTEST_SKIP() << "no default printer is set up";
-  if (!isCupsPdf(printer.printerName()))
-    GTEST_SKIP() << "the default printer " << printer.printerName().toStdString() << " is not a cups-pdf queue";
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
-  const QDir out(passwordHome() + QStringLiteral("/PDF"));
-  const QSet<QString> before = pdfsIn(out);
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+  ASSERT_TRUE(scheduler.addDefaultQueueKeepingDocumentsIn(QStringLiteral("Cards"), printed));
+  const UsingPrintService service(scheduler.socket());
 
   open();
   const QStringList cards = captions(maker->Card1Letter);
@@ -113,15 +102,10 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(captions(maker->Card1Letter), cards);
 
-  // The spooler works on its own time: wait for the new file to be whole.
-  QString printed;
-  const QDeadlineTimer deadline(120000);
-  while (printed.isEmpty() && !deadline.hasExpired()) {
-    for (const QString& name : pdfsIn(out) - before)
-      if (pdfPages(out.filePath(name)) == 1) printed = out.filePath(name);
-    if (printed.isEmpty()) QThread::msleep(200);
-  }
-  ASSERT_FALSE(printed.isEmpty()) << "no page came out in " << out.path().toStdString();
+  // The scheduler prints on its own time.
+  ASSERT_EQ(finalJobStates(scheduler.socket(), "Cards"), std::vector<ipp_jstate_t>{IPP_JSTATE_COMPLETED});
+  EXPECT_EQ(pdfPages(printed), 1);
+  EXPECT_EQ(pdfPageSize(printed), QSize(612, 1008));  // US Legal, the printer's paper
   const QImage page = pdfPage(printed, 20);
   ASSERT_FALSE(page.isNull());
   int dark = 0;
@@ -129,14 +113,30 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, page.width() * page.height() / 100) << "the page is blank";
   expectWholeSheetInTheMiddle(page);
-  QFile::remove(printed);
+}
+
+// A scheduler that listens on 127.0.0.1 as well as on its socket, at a free
+// port (`port`); null if none could be had.
+std::unique_ptr<PrivateScheduler> schedulerOnTcp(const QString& settings, quint16& port) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    port = freeTcpPort();
+    if (port == 0) continue;
+    auto scheduler = std::make_unique<PrivateScheduler>(QStringLiteral("Listen 127.0.0.1:%1\n").arg(port) + settings);
+    if (!scheduler->running()) return nullptr;
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    if (probe.waitForConnected(5000)) return scheduler;
+  }
+  return nullptr;
 }
 
 // What the user is told when the service cannot print the page, by its
 // true cause: it is not there, it hangs up, resets or answers nonsense, or it
-// is broken or busy; it answers that it has no printer, or lacks the one the
-// user chose; it refuses the page; it goes away while the page waits. The
-// services are the test's own, so no printer of the computer's is touched.
+// is broken or busy; it wants a password or an encrypted connection; it
+// answers that it has no printer, or none as its default, or lacks the one
+// the user chose; it refuses the page; it goes away while the page waits.
+// The services are the test's own, so no printer of the computer's is
+// touched.
 TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay) {
   using Answer = WrongService::Answer;
   PrivateScheduler scheduler;
@@ -144,6 +144,9 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   ASSERT_TRUE(scheduler.addDefaultQueue("Cards"));
   PrivateScheduler empty;
   ASSERT_TRUE(empty.running());
+  PrivateScheduler noDefault;
+  ASSERT_TRUE(noDefault.running());
+  ASSERT_TRUE(noDefault.addQueue("Cards"));
   PrivateScheduler refusing;
   ASSERT_TRUE(refusing.running());
   ASSERT_TRUE(refusing.addDefaultQueue("Cards") && refusing.refuseJobs("Cards"));
@@ -151,16 +154,31 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   PrivateScheduler full(QStringLiteral("MaxRequestSize 16k"));
   ASSERT_TRUE(full.running());
   ASSERT_TRUE(full.addDefaultQueue("Cards"));
+  // Making a job takes a password. Over its socket the scheduler knows the
+  // user without one, so the page goes over TCP.
+  quint16 port = 0;
+  const std::unique_ptr<PrivateScheduler> locked = schedulerOnTcp(
+      QStringLiteral("<Policy default>\n  <Limit Create-Job Print-Job Print-URI Send-Document>\n    AuthType Basic\n"
+                     "    Require valid-user\n  </Limit>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"),
+      port);
+  ASSERT_NE(locked, nullptr);
+  ASSERT_TRUE(locked->addDefaultQueue("Cards"));
+  // Its default told with an error: the printer it names is not to be used.
+  PrivateScheduler behindTheRelay;
+  ASSERT_TRUE(behindTheRelay.running());
+  ASSERT_TRUE(behindTheRelay.addDefaultQueue("Cards"));
+  StallingRelay defaultInError(behindTheRelay.socket(), IPP_OP_CUPS_GET_DEFAULT, StallingRelay::Stall::Reply,
+                               httpOk(ippAnswer(IPP_STATUS_ERROR_INTERNAL, 1, "Cards")));
   StallingRelay goneAtCreateJob(scheduler.socket(), IPP_OP_CREATE_JOB, StallingRelay::Stall::Gone);
   StallingRelay goneAtSending(scheduler.socket(), IPP_OP_SEND_DOCUMENT, StallingRelay::Stall::Gone);
   std::vector<std::unique_ptr<WrongService>> wrong;
-  auto answering = [&wrong](Answer answer, int status = 0) {
-    wrong.push_back(std::make_unique<WrongService>(answer, status));
+  auto answering = [&wrong](Answer answer, int code = 0) {
+    wrong.push_back(std::make_unique<WrongService>(answer, code));
     return wrong.back()->socket();
   };
   struct Case {
     const char* name;
-    QString socket;
+    QString service;
     QByteArray chosenPrinter;
     PrintOutcome told;
   };
@@ -169,12 +187,21 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
       {"a service that hangs up at once", answering(Answer::Hangup), {}, PrintOutcome::NoService},
       {"a service that resets the connection", answering(Answer::Reset), {}, PrintOutcome::NoService},
       {"a service that answers garbage", answering(Answer::Garbage), {}, PrintOutcome::NoService},
-      {"a service that answers an HTTP server error", answering(Answer::HttpError), {}, PrintOutcome::NoService},
+      {"a service that answers an HTTP server error", answering(Answer::Http, 500), {}, PrintOutcome::NoService},
+      {"a service that answers that there is no such page", answering(Answer::Http, 404), {}, PrintOutcome::NoService},
       {"a service whose IPP answer is garbage", answering(Answer::GarbledIpp), {}, PrintOutcome::NoService},
       {"a busy service", answering(Answer::IppStatus, IPP_STATUS_ERROR_BUSY), {}, PrintOutcome::NoService},
       {"a service with an internal error", answering(Answer::IppStatus, IPP_STATUS_ERROR_INTERNAL), {},
        PrintOutcome::NoService},
+      {"a service that tells its default with an error", defaultInError.socket(), {}, PrintOutcome::NoService},
+      {"a service that wants a password", answering(Answer::Http, 401), {}, PrintOutcome::PasswordWanted},
+      {"a scheduler that wants a password to make the job", QStringLiteral("127.0.0.1:%1").arg(port), {},
+       PrintOutcome::PasswordWanted},
+      // libcups tries a fresh connection, asking it to switch to TLS.
+      {"a service that wants an encrypted connection", answering(Answer::Http, 426), {},
+       PrintOutcome::EncryptionWanted},
       {"a service with no printer", empty.socket(), {}, PrintOutcome::NoPrinter},
+      {"a service with printers but no default", noDefault.socket(), {}, PrintOutcome::NoDefaultPrinter},
       {"a default the user chose and the service lacks", scheduler.socket(), "Nowhere", PrintOutcome::MissingPrinter},
       {"a default printer that refuses jobs", refusing.socket(), {}, PrintOutcome::Failed},
       {"a service with no room for the page", full.socket(), {}, PrintOutcome::Failed},
@@ -185,30 +212,44 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const UsingPrintService service(c.socket, c.chosenPrinter);
+    const UsingPrintService service(c.service, c.chosenPrinter);
     printExpectingNotice(c.told);
     if (!c.chosenPrinter.isEmpty() && !messages.isEmpty()) {
       EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.chosenPrinter))) << messages.front().toStdString();
     }
   }
   for (const auto& service : wrong) EXPECT_GE(service->connections(), 1);
+  EXPECT_GE(defaultInError.stalled(), 1);
+  // Neither the printer a default in error names, nor the one whose
+  // scheduler wants a password, was given a job.
+  EXPECT_TRUE(jobStates(behindTheRelay.socket(), "Cards").empty());
+  EXPECT_TRUE(jobStates(locked->socket(), "Cards").empty());
   // Neither page given to the service that went away was printed.
   for (const ipp_jstate_t state : jobStates(scheduler.socket(), "Cards")) EXPECT_NE(state, IPP_JSTATE_COMPLETED);
 }
 
 // A service that takes the pages and never answers: each click returns at
 // once with the sheet closed, the windows go on answering while the pages
-// wait, and the user hears that the service does not answer, once a page,
-// when the page's own wait ends (not later, when the notice wait would have
-// told instead).
+// wait with their pictures packed small, and the user hears that the service
+// does not answer, once a page, when the page's own wait on the service
+// ends: each page waits its full time from its turn, and the notice wait,
+// far longer here, never comes into it.
 TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeavesTheUserUntold) {
+  constexpr platform::PrintWaits kLongNotice{kWaits.service, 60000ms};
+  platform::setPrintWaits(kLongNotice);
   SilentService silent;
   ASSERT_TRUE(silent.listening());
   const UsingPrintService service(silent.socket());
+  QElapsedTimer sinceClick;
+  std::vector<qint64> toldAt;
+  const platform::PrintNotice recording = platform::setPrintNotice(nullptr);
+  platform::setPrintNotice([&](PrintOutcome outcome, const QString& message) {
+    toldAt.push_back(sinceClick.elapsed());
+    recording(outcome, message);
+  });
   open();
   const QStringList cards = captions(maker->Card1Letter);
   constexpr int kPages = 3;
-  QElapsedTimer sinceClick;
   sinceClick.start();
   for (int page = 0; page < kPages; ++page) maker->PrintOutCardButton_Click();
   EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
@@ -216,10 +257,19 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
 
   bool tickedWhileWaiting = false;
   QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() == kPages; });
+  while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() == kPages)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(platform::PagePicture::heldAtFullSize(), 0);
+  EXPECT_EQ(platform::printsOnTheirWay(), kPages) << "the pictures were still held at full size when a page was told";
   ASSERT_TRUE(waitForPrints());
+  platform::setPrintNotice(recording);
   EXPECT_TRUE(tickedWhileWaiting);
-  EXPECT_LT(sinceClick.elapsed(), kWaits.notice.count());
   EXPECT_EQ(notices, std::vector<PrintOutcome>(kPages, PrintOutcome::NoService));
+  ASSERT_EQ(toldAt.size(), static_cast<std::size_t>(kPages));
+  for (int page = 0; page < kPages; ++page) {
+    EXPECT_GE(toldAt[page], (page + 1) * kWaits.service.count()) << "page " << page + 1;
+    EXPECT_LT(toldAt[page], kLongNotice.notice.count()) << "page " << page + 1;
+  }
   EXPECT_GE(silent.connections(), 1);
   EXPECT_GT(silent.bytesRead(), 0);  // the page really waited on the service
   EXPECT_TRUE(maker->visible());
@@ -251,34 +301,52 @@ TEST_F(PrintSpoolerTest, EndingWhileAPageWaitsNeitherHangsNorTellsAnything) {
 // A service that stops answering in the middle of a print, at each of its
 // steps: the user is told it does not answer, in time, and a job that was
 // made is taken off the queue again instead of staying there empty; but a
-// page the service took, whose answer was lost, is printed and told as
-// nothing else.
+// job the service holds the whole page of, whose answer was lost, is left
+// alone, and told as printed, or as stopped where its printer aborted it.
 TEST_F(PrintSpoolerTest, AServiceThatStopsAnsweringMidwayIsToldAndLeavesNoEmptyJob) {
   using Stall = StallingRelay::Stall;
+  // The default printer prints, or is stopped (its jobs wait, documents and
+  // all), or aborts every job.
+  enum class Queue { Printing, Stopped, Aborting };
   struct Case {
     const char* name;
     int stopsAt;
     Stall stall;
+    Queue queue;
     PrintOutcome told;
     std::vector<ipp_jstate_t> jobsLeft;
   };
   const std::vector<Case> cases = {
-      {"asked for its default", IPP_OP_CUPS_GET_DEFAULT, Stall::Request, PrintOutcome::NoService, {}},
-      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, Stall::Request, PrintOutcome::NoService, {}},
-      {"asked to make the job", IPP_OP_CREATE_JOB, Stall::Request, PrintOutcome::NoService, {}},
-      {"made the job and its answer was lost", IPP_OP_CREATE_JOB, Stall::Answer, PrintOutcome::NoService,
-       {IPP_JSTATE_CANCELED}},
-      {"sent the page, which never came", IPP_OP_SEND_DOCUMENT, Stall::Request, PrintOutcome::NoService,
-       {IPP_JSTATE_CANCELED}},
-      {"took the page and its answer was lost", IPP_OP_SEND_DOCUMENT, Stall::Answer, PrintOutcome::Printed,
-       {IPP_JSTATE_COMPLETED}},
+      {"asked for its default", IPP_OP_CUPS_GET_DEFAULT, Stall::Request, Queue::Printing, PrintOutcome::NoService, {}},
+      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, Stall::Request, Queue::Printing,
+       PrintOutcome::NoService, {}},
+      {"asked to make the job", IPP_OP_CREATE_JOB, Stall::Request, Queue::Printing, PrintOutcome::NoService, {}},
+      {"made the job and its answer was lost", IPP_OP_CREATE_JOB, Stall::Answer, Queue::Printing,
+       PrintOutcome::NoService, {IPP_JSTATE_CANCELED}},
+      {"sent the page, which never came", IPP_OP_SEND_DOCUMENT, Stall::Request, Queue::Printing,
+       PrintOutcome::NoService, {IPP_JSTATE_CANCELED}},
+      {"hung up with all of the page but its last piece passed on", IPP_OP_SEND_DOCUMENT, Stall::AllButTheLastPiece,
+       Queue::Printing, PrintOutcome::NoService, {IPP_JSTATE_CANCELED}},
+      {"took the page and its answer was lost", IPP_OP_SEND_DOCUMENT, Stall::Answer, Queue::Printing,
+       PrintOutcome::Printed, {IPP_JSTATE_COMPLETED}},
+      {"took the whole page and hung up before answering", IPP_OP_SEND_DOCUMENT, Stall::HangUpAtAnswer,
+       Queue::Printing, PrintOutcome::Printed, {IPP_JSTATE_COMPLETED}},
+      {"took the page for a stopped printer and hung up before answering", IPP_OP_SEND_DOCUMENT,
+       Stall::HangUpAtAnswer, Queue::Stopped, PrintOutcome::Printed, {IPP_JSTATE_PENDING}},
+      {"took the page, which its printer aborted, and its answer was lost", IPP_OP_SEND_DOCUMENT, Stall::Answer,
+       Queue::Aborting, PrintOutcome::JobStopped, {IPP_JSTATE_ABORTED}},
   };
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PrivateScheduler scheduler;
     if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
-    ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+    const QString queue = QStringLiteral("Cards");
+    ASSERT_TRUE(c.queue == Queue::Aborting ? scheduler.addDefaultQueueThatAbortsEveryJob(queue)
+                                           : scheduler.addDefaultQueue(queue));
+    if (c.queue == Queue::Stopped) {
+      ASSERT_TRUE(scheduler.stopPrinter(queue));
+    }
     StallingRelay relay(scheduler.socket(), c.stopsAt, c.stall);
     ASSERT_TRUE(relay.listening());
     {
@@ -286,24 +354,30 @@ TEST_F(PrintSpoolerTest, AServiceThatStopsAnsweringMidwayIsToldAndLeavesNoEmptyJ
       printExpectingNotice(c.told);
     }
     EXPECT_EQ(relay.stalled(), 1);
-    EXPECT_EQ(finalJobStates(scheduler.socket(), "Cards"), c.jobsLeft);
+    // A stopped printer's job waits for as long as the printer is stopped.
+    EXPECT_EQ(c.queue == Queue::Stopped ? jobStates(scheduler.socket(), "Cards")
+                                        : finalJobStates(scheduler.socket(), "Cards"),
+              c.jobsLeft);
   }
 }
 
 // A service that keeps answering a byte at a time, never quite silent and
-// never done: the user is told all the same, once the notice wait is over,
-// and the next page does not wait behind the stuck one. Before the page went
-// out, nothing was printed; after, the page may have been.
+// never done: the page's wait on the service ends it all the same (the
+// notice wait, far longer here, never comes into it), and the next page does
+// not wait behind the stuck one. Before the page went out, nothing was
+// printed; after, the job is asked about, and holds the page.
 TEST_F(PrintSpoolerTest, AServiceThatAnswersEverSoSlowlyIsToldInTimeAndHoldsUpNoLaterPage) {
+  constexpr platform::PrintWaits kLongNotice{kWaits.service, 60000ms};
+  platform::setPrintWaits(kLongNotice);
   struct Case {
     const char* name;
     int slowAt;
     PrintOutcome told;
-    std::size_t jobsMade;
+    std::vector<ipp_jstate_t> jobsLeft;
   };
   const std::vector<Case> cases = {
-      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, PrintOutcome::NoService, 0},
-      {"given the page", IPP_OP_SEND_DOCUMENT, PrintOutcome::MaybePrinted, 1},
+      {"asked about the printer", IPP_OP_GET_PRINTER_ATTRIBUTES, PrintOutcome::NoService, {}},
+      {"given the page", IPP_OP_SEND_DOCUMENT, PrintOutcome::Printed, {IPP_JSTATE_COMPLETED}},
   };
   open();
   for (const Case& c : cases) {
@@ -319,14 +393,14 @@ TEST_F(PrintSpoolerTest, AServiceThatAnswersEverSoSlowlyIsToldInTimeAndHoldsUpNo
       const UsingPrintService service(relay.socket(), "Cards");
       printExpectingNotice(c.told);
     }
-    // The bounded waits cannot end such a wait: the notice wait did.
-    EXPECT_GT(sinceClick.elapsed(), kWaits.service.count() + 1000);
+    EXPECT_GE(sinceClick.elapsed(), kWaits.service.count());
+    EXPECT_LT(sinceClick.elapsed(), kLongNotice.notice.count());
     EXPECT_EQ(relay.stalled(), 1);
-    EXPECT_EQ(jobStates(scheduler.socket(), "Cards").size(), c.jobsMade);
-    // The stuck page is still being answered; the next one goes straight out.
+    EXPECT_EQ(finalJobStates(scheduler.socket(), "Cards"), c.jobsLeft);
+    // The next page goes straight out.
     const UsingPrintService service(scheduler.socket(), "Cards");
     printExpectingNotice(PrintOutcome::Printed);
-    EXPECT_EQ(jobStates(scheduler.socket(), "Cards").size(), c.jobsMade + 1);
+    EXPECT_EQ(jobStates(scheduler.socket(), "Cards").size(), c.jobsLeft.size() + 1);
   }
 }
 
