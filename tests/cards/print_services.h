@@ -3,7 +3,8 @@
 // Print services for the tests, each on a Unix socket of its own that
 // libcups reaches through CUPS_SERVER: one that never answers, one that
 // answers every request in one wrong way, a private scheduler, a relay in
-// front of it that does something wrong with one kind of request.
+// front of it that does something wrong with one kind of request, and one
+// that passes every answer on late, as a slow network does.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -615,6 +618,96 @@ class StallingRelay {
   Stall stall_;
   QByteArray reply_;
   int stalled_ = 0;
+  // Ends every handler before the sockets go.
+  QObject context_;
+};
+
+// Passes every connection on to a service, as a slow network does: every
+// piece of every answer comes `delay` after the service sent it; or each
+// answer's header comes at once and its body `delay` after the header.
+class SlowRelay {
+ public:
+  enum class Hold { EveryPiece, Body };
+
+  SlowRelay(const QString& service, std::chrono::milliseconds delay, Hold hold)
+      : service_(service), delay_(delay), hold_(hold) {
+    server_.listen(dir_.filePath(QStringLiteral("slow.sock")));
+    QObject::connect(&server_, &QLocalServer::newConnection, &context_, [this] {
+      while (QLocalSocket* client = server_.nextPendingConnection()) relay(client);
+    });
+  }
+  bool listening() const { return server_.isListening(); }
+  QString socket() const { return server_.fullServerName(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Link {
+    QLocalSocket* client;
+    QLocalSocket* service;
+    HttpParts answers{true};
+    Clock::time_point headerCame;
+    std::deque<std::pair<Clock::time_point, QByteArray>> due;  // in the order they came
+    QTimer* timer;
+    bool serviceGone = false;  // to be passed on once what it sent has gone on
+  };
+
+  void relay(QLocalSocket* client) {
+    auto* service = new QLocalSocket(client);
+    service->connectToServer(service_);
+    if (!service->waitForConnected(5000)) {
+      client->disconnectFromServer();
+      return;
+    }
+    auto* timer = new QTimer(client);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    auto link = std::make_shared<Link>(Link{client, service, HttpParts(true), {}, {}, timer});
+    QObject::connect(client, &QLocalSocket::readyRead, &context_, [link] { link->service->write(link->client->readAll()); });
+    QObject::connect(client, &QLocalSocket::disconnected, &context_, [link] { link->service->disconnectFromServer(); });
+    QObject::connect(service, &QLocalSocket::readyRead, &context_, [this, link] {
+      const QByteArray data = link->service->readAll();
+      const Clock::time_point now = Clock::now();
+      if (hold_ == Hold::EveryPiece) {
+        hold(*link, now + delay_, data);
+        return;
+      }
+      for (const HttpParts::Part& part : link->answers.feed(data)) {
+        if (part.header) link->headerCame = now;
+        hold(*link, part.header ? now : link->headerCame + delay_, part.bytes);
+      }
+    });
+    QObject::connect(service, &QLocalSocket::disconnected, &context_, [this, link] {
+      link->serviceGone = true;
+      pass(*link);
+    });
+    QObject::connect(timer, &QTimer::timeout, &context_, [this, link] { pass(*link); });
+  }
+
+  // Queues bytes to go on at `when`, never before what came earlier.
+  void hold(Link& link, Clock::time_point when, const QByteArray& bytes) {
+    if (!link.due.empty()) when = std::max(when, link.due.back().first);
+    link.due.emplace_back(when, bytes);
+    pass(link);
+  }
+  void pass(Link& link) {
+    const Clock::time_point now = Clock::now();
+    while (!link.due.empty() && link.due.front().first <= now) {
+      link.client->write(link.due.front().second);
+      link.due.pop_front();
+    }
+    if (link.due.empty()) {
+      if (link.serviceGone) link.client->disconnectFromServer();
+      return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(link.due.front().first - now);
+    link.timer->start(wait);
+  }
+
+  QTemporaryDir dir_;
+  QLocalServer server_;
+  QString service_;
+  std::chrono::milliseconds delay_;
+  Hold hold_;
   // Ends every handler before the sockets go.
   QObject context_;
 };

@@ -1,9 +1,10 @@
 // Printing through the print service, always one of the tests' own: none at
 // all, one that never answers, ones that answer wrongly, private schedulers
 // (one keeps the documents it prints in the test's folder), relays in front
-// of them that stop answering in the middle of a page. No printer of the
-// computer's is touched. The waits are shortened, so that a test of a silent
-// service takes seconds.
+// of them that stop answering in the middle of a page, and ones that pass
+// every answer on late. No printer of the computer's is touched. The waits
+// are shortened, so that a test of a silent service takes seconds, except
+// where a slow service must be given the real ones.
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -403,5 +404,51 @@ TEST_F(PrintSpoolerTest, AServiceThatAnswersEverSoSlowlyIsToldInTimeAndHoldsUpNo
     EXPECT_EQ(jobStates(scheduler.socket(), "Cards").size(), c.jobsLeft.size() + 1);
   }
 }
+
+// A slow service, given the real waits: one that holds every piece of every
+// answer for a while, as a slow network or a lost packet does, or sends an
+// answer's body a while after its header. A page clicked alone and pages
+// clicked in a row all print, each once, and nothing is told.
+struct SlowService {
+  const char* name;
+  std::chrono::milliseconds delay;
+  SlowRelay::Hold hold;
+  int clicksInARow;
+};
+
+void PrintTo(const SlowService& slow, std::ostream* out) { *out << slow.name; }
+
+class ASlowService : public PrintSpoolerTest, public testing::WithParamInterface<SlowService> {};
+
+TEST_P(ASlowService, PrintsEveryPageOnceAndTellsNothing) {
+  const SlowService& slow = GetParam();
+  const platform::PrintWaits real = platform::PrintWaits{};
+  platform::setPrintWaits(real);
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+  SlowRelay relay(scheduler.socket(), slow.delay, slow.hold);
+  ASSERT_TRUE(relay.listening());
+  const UsingPrintService service(relay.socket());
+  open();
+  // However slow the service, each page is told by its notice wait.
+  const auto bound = [&real](int pages) { return static_cast<int>(pages * real.notice.count() + 30000); };
+  printExpectingNotice(PrintOutcome::Printed);
+  EXPECT_EQ(finalJobStates(scheduler.socket(), "Cards"), std::vector<ipp_jstate_t>{IPP_JSTATE_COMPLETED});
+
+  for (int click = 0; click < slow.clicksInARow; ++click) maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints(bound(slow.clicksInARow)));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(finalJobStates(scheduler.socket(), "Cards"),
+            std::vector<ipp_jstate_t>(1 + slow.clicksInARow, IPP_JSTATE_COMPLETED));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ASlowService,
+    testing::Values(SlowService{"HeldAThirdOfASecond", 300ms, SlowRelay::Hold::EveryPiece, 6},
+                    SlowService{"HeldHalfASecond", 500ms, SlowRelay::Hold::EveryPiece, 4},
+                    SlowService{"HeldASecond", 1000ms, SlowRelay::Hold::EveryPiece, 4},
+                    SlowService{"BodyAFewTenthsAfterTheHeader", 400ms, SlowRelay::Hold::Body, 4}),
+    [](const testing::TestParamInfo<SlowService>& row) { return std::string(row.param.name); });
 
 }  // namespace
