@@ -223,7 +223,8 @@ inline quint16 freeTcpPort() {
 
 // A scheduler of the test's own: every folder and file it writes in one
 // temporary directory, a Unix socket to listen on, no browsing, no printers
-// until the test adds one; it dies with the test, however the test ends. `settings` are further lines of its
+// until the test adds one, its state written at once; it dies with the
+// test, however the test ends. `settings` are further lines of its
 // cupsd.conf.
 class PrivateScheduler {
  public:
@@ -232,7 +233,7 @@ class PrivateScheduler {
     if (cupsd.isEmpty() || !dir_.isValid()) return;
     const QString root = dir_.path();
     for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log"}) QDir(root).mkpath(sub);
-    write("cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+    write("cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDirtyCleanInterval 0\n"
                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n" + settings + "\n");
     write("cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nTempDir " + root +
                                  "/spool/tmp\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nErrorLog " +
@@ -270,6 +271,7 @@ class PrivateScheduler {
   bool running() const { return running_; }
   QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
   QString printcap() const { return dir_.filePath(QStringLiteral("printcap")); }
+  qint64 processId() const { return cupsd_.processId(); }
 
   // Adds a queue that takes any document and throws it away, as the default.
   bool addDefaultQueue(const QString& name) { return addQueue(name) && run("lpadmin", {"-d", name}); }
