@@ -12,10 +12,12 @@ packages=(
   fonts-sil-andika fonts-liberation2 fonts-dejavu-core
   # the recordings, made at build time
   espeak-ng
-  # tests: a real X server, and printing through the spooler to a PDF printer
+  # tests: a real X server; print schedulers of the tests' own (cupsd with its
+  # filters and backends) and their tools (lpadmin, cupsreject, cupsdisable);
+  # poppler to read printed pages back
   xvfb xauth
   xdotool
-  cups cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-client poppler-utils
 )
 
 missing=()
