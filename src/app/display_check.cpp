@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/display_gone.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -335,6 +337,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 }
 
 void afterStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // Whatever Qt says once its display has gone is about that.
+  if (displayWentAway()) endAsTheDisplayWentAway();
   if (type == QtFatalMsg) {
     endWith("quivlo-bingo: Qt had to end the program: " + oneLine(text.toLocal8Bit().toStdString()));
   }

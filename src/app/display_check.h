@@ -64,7 +64,9 @@ DisplaySearch findDisplayForWindows(int argc, const char* const* argv);
 // platform that started with no screen to show windows on.
 //
 // From started() on, a fatal message of Qt's at any later time also ends the
-// program with one line and status 1, instead of an abort and a core dump.
+// program with one line and status 1, instead of an abort and a core dump;
+// and any message once Qt's X connection has broken ends it with
+// kDisplayGoneMessage (see display_gone.h).
 class QtStartMessages {
  public:
   QtStartMessages();

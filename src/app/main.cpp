@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qtStarting.started();
   search.display->close();
-  tellXlibBrokenConnectionOnOneLine();
+  watchTheDisplay();
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());
   // Hidden windows are still open; the program ends when none is loaded.

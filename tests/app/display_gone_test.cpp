@@ -19,7 +19,7 @@
 
 // The program's X server goes away (a logout, a crash of the display server)
 // while the program is in one window or another: the program ends with
-// status 1 and one line, never with a signal.
+// status 1 and a line of its own, never with a signal.
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(DisplayGone, InAnyWindowTheProgramEndsWithStatus1AndOneLine) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by a signal: " << told.toStdString();
     EXPECT_EQ(process.exitCode(), 1) << told.toStdString();
     EXPECT_EQ(told.count('\n'), 1) << told.toStdString();
-    EXPECT_TRUE(told.endsWith('\n')) << told.toStdString();
+    EXPECT_TRUE(told.startsWith("quivlo-bingo: ") && told.endsWith('\n')) << told.toStdString();
   }
 }
 
