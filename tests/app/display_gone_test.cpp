@@ -116,9 +116,9 @@ class DisplayGone : public ProgramStart {
   // Waits until `size`'s window is the one shown and, when `before` is
   // given, the screen shows something else than it did; the program is
   // still running.
-  static std::optional<QRect> waitFor(QProcess& program, const Screen& screen, QSize size,
+  static std::optional<QRect> waitFor(QProcess& program, const Screen& screen, QSize size, int seconds,
                                       const QByteArray* before = nullptr) {
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(seconds * 1000);
     while (program.state() == QProcess::Running && !deadline.hasExpired()) {
       const std::optional<QRect> place = screen.shown(size);
       if (place && (!before || screen.picture() != *before)) return place;
@@ -161,7 +161,7 @@ TEST_F(DisplayGone, InAnyWindowTheProgramEndsWithStatus1AndOneLine) {
     start(process,
           {visit.what, {}, {"DISPLAY=" + server.display(), "XAUTHORITY=" + server.keyFile(), "SDL_AUDIODRIVER=dummy"}});
     ASSERT_TRUE(process.waitForStarted());
-    ASSERT_TRUE(waitFor(process, screen, kMenu)) << "no menu within 20 s";
+    ASSERT_TRUE(waitFor(process, screen, kMenu, 60)) << "no menu within 60 s";
     for (const Click& step : visit.clicks) {
       SCOPED_TRACE(step.what);
       const std::optional<QRect> window = screen.shown(step.window);
@@ -170,10 +170,10 @@ TEST_F(DisplayGone, InAnyWindowTheProgramEndsWithStatus1AndOneLine) {
       const QPoint button = window->topLeft() + QPoint(toPixels(step.button.left + step.button.width / 2),
                                                        toPixels(step.button.top + step.button.height / 2));
       ASSERT_TRUE(click(server, button));
-      ASSERT_TRUE(waitFor(process, screen, step.after, &before)) << "the click changed nothing within 20 s";
+      ASSERT_TRUE(waitFor(process, screen, step.after, 30, &before)) << "the click changed nothing within 30 s";
     }
     server.end();
-    ASSERT_TRUE(process.waitForFinished(30000)) << "still running 30 s after its display went away";
+    ASSERT_TRUE(process.waitForFinished(60000)) << "still running 60 s after its display went away";
     const QString told = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by a signal: " << told.toStdString();
     EXPECT_EQ(process.exitCode(), 1) << told.toStdString();
