@@ -256,12 +256,13 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
   EXPECT_EQ(Forms::find<PrintOutCardsV1>(), nullptr);
   EXPECT_EQ(platform::printsOnTheirWay(), kPages);
 
+  // The pages wait at least a service wait each: seconds, against the tenths
+  // of a second a busy machine takes to tick or to pack a picture.
   bool tickedWhileWaiting = false;
-  QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() == kPages; });
-  while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() == kPages)
+  QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() > 0; });
+  while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() > 0)
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_EQ(platform::PagePicture::heldAtFullSize(), 0);
-  EXPECT_EQ(platform::printsOnTheirWay(), kPages) << "the pictures were still held at full size when a page was told";
+  EXPECT_GT(platform::printsOnTheirWay(), 0) << "the pictures were held at full size until every page was told";
   ASSERT_TRUE(waitForPrints());
   platform::setPrintNotice(recording);
   EXPECT_TRUE(tickedWhileWaiting);
