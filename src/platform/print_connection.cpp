@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,11 +74,11 @@ Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                        static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
   if (!http_) return;
-  socket_ = ::fcntl(httpGetFd(http_), F_DUPFD_CLOEXEC, 0);
+  followSocket();
   // Each wait may last as long as the page may wait; the watcher ends it
   // sooner when the page is given up on.
   httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
-  if (socket_ >= 0) watcher_ = std::thread(&Connection::watch, this);
+  watcher_ = std::thread(&Connection::watch, this);
 }
 
 Connection::~Connection() {
@@ -88,7 +89,29 @@ Connection::~Connection() {
 }
 
 bool Connection::gaveUp() const {
+  followSocket();
   return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
+}
+
+namespace {
+
+bool sameSocket(int a, int b) {
+  struct stat first {}, second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+void Connection::followSocket() const {
+  const int used = http_ ? httpGetFd(http_) : -1;
+  if (used < 0) return;
+  const std::lock_guard lock(socketMutex_);
+  if (socket_ >= 0 && sameSocket(socket_, used)) return;
+  if (socket_ >= 0) ::close(socket_);
+  socket_ = ::fcntl(used, F_DUPFD_CLOEXEC, 0);
+  // Made after the watcher cut the connection: nothing more is waited for.
+  if (cut_ && socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
 }
 
 void Connection::aside(const std::function<void()>& work) {
@@ -123,8 +146,9 @@ int Connection::keepWaiting(http_t*, void* self) {
 void Connection::watch() {
   waitUntilStopped(bounds_.deadline, [this] { return closing_.raised() || bounds_.unwanted(); });
   if (closing_.raised()) return;
+  const std::lock_guard lock(socketMutex_);
   cut_ = true;
-  ::shutdown(socket_, SHUT_RDWR);
+  if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <cups/cups.h>
@@ -73,12 +74,16 @@ class Connection {
  private:
   static int keepWaiting(http_t*, void* self);
   void watch();
+  // Keeps the watcher's copy on the socket libcups uses now: libcups makes
+  // a fresh one when it reconnects. On the page's thread, between steps.
+  void followSocket() const;
 
   SpoolerBounds bounds_;
   http_t* http_ = nullptr;
   // The connection's socket under a descriptor of our own, so the watcher
   // never shuts down a descriptor that libcups has closed and reused.
-  int socket_ = -1;
+  mutable std::mutex socketMutex_;
+  mutable int socket_ = -1;
   StopFlag closing_;
   std::atomic<bool> cut_{false};
   bool timedOut_ = false;

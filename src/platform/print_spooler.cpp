@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 // How long clearing up after a page (asking what became of it, taking an
 // unfinished job off the queue) may take; less when the program is ending.
-constexpr std::chrono::milliseconds kClearUpWait{2000};
+constexpr std::chrono::milliseconds kClearUpWait{5000};
 constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 // The document goes out in pieces of this size.
 constexpr qsizetype kWriteSize = 64 * 1024;
