@@ -20,4 +20,8 @@ struct ChosenPrinter {
 // waiting on them.
 std::optional<ChosenPrinter> chosenPrinter();
 
+// The paper ("media") the user chose for a printer in those files, the
+// user's own over the system's, as libcups merges them; empty for none.
+QByteArray chosenPaper(const QByteArray& name, const QByteArray& instance);
+
 }  // namespace platform

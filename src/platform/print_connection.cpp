@@ -22,7 +22,8 @@ double secondsUntil(Clock::time_point deadline) {
 
 // What an HTTP answer in place of the IPP one says, where it says anything:
 // libcups tells a password the program declined to give as "authorization
-// canceled", and a failed switch to encryption as a PKI error.
+// canceled". (A failed switch to encryption leaves no status of its own:
+// failure() finds it by the encryption asked for.)
 std::optional<PrintOutcome> toldOverHttp(http_status_t status) {
   switch (status) {
     case HTTP_STATUS_UNAUTHORIZED:
@@ -71,7 +72,9 @@ PrintOutcome causeOf(ipp_status_t status) {
 Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
   if (gaveUp()) return;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.deadline - Clock::now()).count();
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+  // Encryption, where the user's settings ask for it, is switched on once
+  // the waits are bounded and watched: its handshake is a wait too.
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
                        static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
   if (!http_) return;
   followSocket();
@@ -79,6 +82,11 @@ Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
   // sooner when the page is given up on.
   httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
   watcher_ = std::thread(&Connection::watch, this);
+  if (const http_encryption_t wanted = cupsEncryption();
+      wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS) {
+    httpEncryption(http_, wanted);
+    followSocket();
+  }
 }
 
 Connection::~Connection() {
@@ -90,6 +98,9 @@ Connection::~Connection() {
 
 bool Connection::gaveUp() const {
   followSocket();
+  // A wait the watcher cannot end (on a socket libcups made inside one of
+  // its calls) ends at the deadline as it stands now.
+  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, const_cast<Connection*>(this));
   return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
 }
 
@@ -124,10 +135,10 @@ void Connection::aside(const std::function<void()>& work) {
 PrintOutcome Connection::failure(http_status_t answered) const {
   if (!http_) return PrintOutcome::NoService;
   if (const std::optional<PrintOutcome> told = toldOverHttp(answered)) {
-    // A switch to encryption the service asked for, which could not be made,
-    // leaves no answer behind but the wish.
-    if (*told == PrintOutcome::NoService && httpGetEncryption(http_) == HTTP_ENCRYPTION_REQUIRED &&
-        cupsEncryption() != HTTP_ENCRYPTION_REQUIRED && !httpIsEncrypted(http_))
+    // A switch to encryption that could not be made leaves no answer behind
+    // but the wish.
+    if (*told == PrintOutcome::NoService && httpGetEncryption(http_) != HTTP_ENCRYPTION_IF_REQUESTED &&
+        httpGetEncryption(http_) != HTTP_ENCRYPTION_NEVER && !httpIsEncrypted(http_))
       return PrintOutcome::EncryptionWanted;
     return *told;
   }

@@ -36,10 +36,12 @@ bool succeeded(ipp_status_t status);
 PrintOutcome causeOf(ipp_status_t status);
 
 // One connection to the print service (libcups: CUPS_SERVER, client.conf)
-// whose every wait ends within its bounds. A slow answer is waited for as
-// long as the bounds allow; when they end, or the page is given up on, a
-// watcher shuts the connection's socket down, which ends any wait on it at
-// once.
+// whose waits end within its bounds. A slow answer is waited for as long as
+// the bounds allow; when they end, or the page is given up on, a watcher
+// shuts the connection's socket down, which ends any wait on it at once.
+// A socket libcups makes afresh inside one of its calls (a reconnection) is
+// watched from the next step on; until then its waits end by libcups'
+// timeout, set to the time left before each step.
 class Connection {
  public:
   explicit Connection(const SpoolerBounds& bounds);
@@ -52,7 +54,7 @@ class Connection {
   const SpoolerBounds& bounds() const { return bounds_; }
 
   // Whether to stop: the service used up its time, or nobody waits for the
-  // page any more.
+  // page any more. Asked before every step.
   bool gaveUp() const;
 
   // Runs work of the program's own (making the page) on the page's time,
@@ -85,8 +87,9 @@ class Connection {
   mutable std::mutex socketMutex_;
   mutable int socket_ = -1;
   StopFlag closing_;
-  std::atomic<bool> cut_{false};
-  bool timedOut_ = false;
+  // Written by the watcher and by libcups' callback, also on a const connection.
+  mutable std::atomic<bool> cut_{false};
+  mutable bool timedOut_ = false;
   std::thread watcher_;
 };
 

@@ -58,7 +58,14 @@ void showPrintNotice(PrintOutcome outcome, const QString& message, QWidget* over
   if (!known) {
     std::erase_if(state.told, [](const Told& t) { return t.outcome != PrintOutcome::MaybePrinted; });
     state.told.push_back({outcome, message});
-    if (!state.box) state.box = newBox();
+    if (!state.box) {
+      state.box = newBox();
+      // Closed, it is gone for what comes next, though Qt deletes it later.
+      QObject::connect(state.box, &QDialog::finished, [] {
+        notices().box = nullptr;
+        notices().told.clear();
+      });
+    }
     QStringList texts;
     for (const Told& t : state.told) texts.append(t.message);
     state.box->setText(texts.join(QStringLiteral("\n\n")));

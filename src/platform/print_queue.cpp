@@ -25,9 +25,11 @@ struct PrintQueue::Shared {
   std::condition_variable idle;  // a job was done, or the thread ended
   std::deque<std::shared_ptr<PrintJob>> jobs;
   std::shared_ptr<PrintJob> current;  // being carried out
-  // Raised when the thread is to end: nothing more is reported, and the
-  // waits of the page being carried out end at once.
+  // Raised when the program ends: nothing more is reported, and the waits
+  // of the page being carried out end at once.
   StopFlag ending;
+  // Raised when the thread is left behind, its jobs handed to another.
+  StopFlag leaving;
   bool ended = false;
 };
 
@@ -83,8 +85,9 @@ void PrintQueue::leaveBehind(std::uint64_t id) {
   auto next = std::make_shared<Shared>(started_, report_);
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->ending.raised() || !shared_->current || shared_->current->id != id) return;
-    shared_->ending.raise();
+    if (shared_->ending.raised() || shared_->leaving.raised() || !shared_->current || shared_->current->id != id)
+      return;
+    shared_->leaving.raise();
     next->jobs.swap(shared_->jobs);
   }
   shared_->wake.notify_all();
@@ -118,8 +121,9 @@ void PrintQueue::run(const std::shared_ptr<Shared>& shared) {
 
   std::unique_lock lock(shared->mutex);
   for (;;) {
-    shared->wake.wait(lock, [&shared] { return shared->ending.raised() || !shared->jobs.empty(); });
-    if (shared->ending.raised()) break;
+    auto over = [&shared] { return shared->ending.raised() || shared->leaving.raised(); };
+    shared->wake.wait(lock, [&] { return over() || !shared->jobs.empty(); });
+    if (over()) break;
     shared->current = std::move(shared->jobs.front());
     shared->jobs.pop_front();
     const std::shared_ptr<PrintJob> job = shared->current;
@@ -131,7 +135,7 @@ void PrintQueue::run(const std::shared_ptr<Shared>& shared) {
     }
     lock.lock();
     shared->current.reset();
-    if (!shared->ending.raised() && !job->abandoned.raised()) shared->report(job->id, result);
+    if (!over() && !job->abandoned.raised()) shared->report(job->id, result);
     shared->idle.notify_all();
   }
   shared->ended = true;

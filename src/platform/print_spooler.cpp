@@ -17,9 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long clearing up after a page (asking what became of it, taking an
-// unfinished job off the queue) may take; less when the program is ending.
-constexpr std::chrono::milliseconds kClearUpWait{5000};
 constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 // The document goes out in pieces of this size.
 constexpr qsizetype kWriteSize = 64 * 1024;
@@ -35,14 +32,19 @@ struct InfoFree {
   void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
 
-// Whether the service has any printer at all, by its own answer.
-bool hasPrinters(const Connection& connection) {
+// Why the service has no printer to use when it has no default: it has
+// printers, but none is the default; or it has none. Or it did not answer.
+PrintOutcome withoutDefault(const Connection& connection) {
+  if (connection.gaveUp()) return PrintOutcome::NoService;
   ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
   ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
   const Answer answer = connection.ask(request);
-  return answer && succeeded(ippGetStatusCode(answer.get())) &&
-         ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) != nullptr;
+  if (!answer) return connection.failure();
+  const ipp_status_t status = ippGetStatusCode(answer.get());
+  if (status != IPP_STATUS_ERROR_NOT_FOUND && !succeeded(status)) return causeOf(status);
+  return ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) ? PrintOutcome::NoDefaultPrinter
+                                                                      : PrintOutcome::NoPrinter;
 }
 
 // The printer the service itself uses by default, by its own answer, or why
@@ -57,29 +59,48 @@ std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutc
   ipp_attribute_t* printer = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME);
   const char* name = printer ? ippGetString(printer, 0, nullptr) : nullptr;
   if (succeeded(status) && name && *name) return QByteArray(name);
-  if (status != IPP_STATUS_ERROR_NOT_FOUND) why = causeOf(status);
-  else why = hasPrinters(connection) ? PrintOutcome::NoDefaultPrinter : PrintOutcome::NoPrinter;
+  why = status == IPP_STATUS_ERROR_NOT_FOUND ? withoutDefault(connection) : causeOf(status);
   return std::nullopt;
 }
 
 // Whether the service has the printer, by its own answer: Printed if it has.
-// `now` becomes the time on the service's clock, where it tells it.
-PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser, std::time_t& now) {
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+// `now` becomes the time on the service's clock, where it tells it, and
+// `uri` the printer's address as the service gives it.
+PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser, std::time_t& now,
+                      QByteArray& uri) {
+  char asked[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, asked, sizeof asked, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                    name.constData());
+  uri = asked;
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  static const char* const wanted[] = {"printer-name", "printer-current-time"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, asked);
+  static const char* const wanted[] = {"printer-name", "printer-current-time", "printer-uri-supported"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
   const Answer answer = connection.ask(request);
   if (!answer) return connection.failure();
   const ipp_status_t status = ippGetStatusCode(answer.get());
   if (ipp_attribute_t* time = ippFindAttribute(answer.get(), "printer-current-time", IPP_TAG_DATE))
     now = ippDateToTime(ippGetDate(time, 0));
+  if (ipp_attribute_t* given = ippFindAttribute(answer.get(), "printer-uri-supported", IPP_TAG_URI)) {
+    if (const char* text = ippGetString(given, 0, nullptr); text && *text) uri = text;
+  }
   if (succeeded(status)) return PrintOutcome::Printed;
   if (status == IPP_STATUS_ERROR_NOT_FOUND) return chosenByUser ? PrintOutcome::MissingPrinter : PrintOutcome::NoPrinter;
   return causeOf(status);
+}
+
+// The printer as libcups' job calls want it: its name, the address the
+// service gave for it, and the paper the user chose for it. Made here, not
+// by cupsGetNamedDest, which after a request that failed goes looking on the
+// network over a connection of its own that no bound of ours reaches.
+std::unique_ptr<cups_dest_t, DestFree> destination(const QByteArray& name, const QByteArray& instance,
+                                                   const QByteArray& uri) {
+  cups_dest_t* dest = nullptr;
+  if (cupsAddDest(name.constData(), nullptr, 0, &dest) != 1 || !dest) return nullptr;
+  dest->num_options = cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
+  if (const QByteArray paper = chosenPaper(name, instance); !paper.isEmpty())
+    dest->num_options = cupsAddOption("media", paper.constData(), dest->num_options, &dest->options);
+  return std::unique_ptr<cups_dest_t, DestFree>(dest);
 }
 
 // The paper pages go on: the one named for the printer in the user's
@@ -190,9 +211,18 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
   http_t* http = connection.http();
   sent = true;
   http_status_t status = cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
-  for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && !connection.gaveUp() && at < pdf.size(); at += kWriteSize) {
+  qsizetype at = 0;
+  while (status == HTTP_STATUS_CONTINUE && at < pdf.size() && !connection.gaveUp()) {
     const auto length = static_cast<size_t>(std::min(kWriteSize, pdf.size() - at));
     status = cupsWriteRequestData(http, pdf.constData() + at, length);
+    at += static_cast<qsizetype>(length);
+  }
+  if (status == HTTP_STATUS_CONTINUE && at < pdf.size()) {
+    // Given up on part way: finishing the request would hand the service a
+    // page cut short as if it were whole.
+    httpShutdown(http);
+    cancelJob(dest, job, connection.bounds());
+    return {PrintOutcome::NoService, {}};
   }
   PrintOutcome outcome = PrintOutcome::NoService;
   if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_ERROR || status == HTTP_STATUS_OK) {
@@ -238,13 +268,15 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
     name = *byService;
   }
   const QString printer = QString::fromUtf8(name);
-  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value(), serviceNow); known != PrintOutcome::Printed)
-    return {known, printer};
+  QByteArray uri;
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
+  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value(), serviceNow, uri);
+      known != PrintOutcome::Printed)
+    return {known, printer};
 
-  const char* instance = chosen && !chosen->instance.isEmpty() ? chosen->instance.constData() : nullptr;
-  const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http, name.constData(), instance));
-  if (!dest) return {connection.failure(), printer};
+  const std::unique_ptr<cups_dest_t, DestFree> dest = destination(name, chosen ? chosen->instance : QByteArray(), uri);
+  if (!dest) return {PrintOutcome::Failed, printer};
+  if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
   const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
   if (!info) return {connection.failure(), printer};
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};

@@ -15,6 +15,7 @@
 #include "form.h"
 #include "print_notice.h"
 #include "print_queue.h"
+#include "print_spooler.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,7 @@ constexpr qreal kPrintPixelRatio = 3.0;
 constexpr std::chrono::seconds kGiveBackMemoryAfter{3};
 // How long pages on their way may still go out when the program ends.
 constexpr std::chrono::milliseconds kGraceAtEnd{1500};
+constexpr std::chrono::seconds kWatchdogMargin{2};
 
 PrintWaits& waits() {
   static PrintWaits instance;
@@ -153,8 +155,9 @@ void printForm(const Form& form, const Form* teller) {
   printing().packer->submit(job->picture);
   job->title = form.caption();
   job->serviceWait = waits().service;
-  printing().onTheirWay.emplace(
-      job->id, PageOnItsWay{job, (teller ? teller : &form)->topLevel(), std::max(waits().notice, waits().service)});
+  // The watchdog leaves the page its whole wait and its clearing up.
+  const auto noticeWait = std::max(waits().notice, waits().service + kClearUpWait + kWatchdogMargin);
+  printing().onTheirWay.emplace(job->id, PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWait});
   queue().submit(std::move(job));
 }
 

@@ -63,8 +63,8 @@ PrintTarget setPrintTarget(PrintTarget target);
 
 // How long a page may wait on the print service, from its turn (the pages
 // before it done with); and by when, from its turn, the user hears of it
-// whatever the service does (for waits the first bound cannot reach).
-// Tests shorten them.
+// whatever the service does (for waits the first bound cannot reach; never
+// sooner than the page's wait and its clearing up after). Tests shorten them.
 struct PrintWaits {
   std::chrono::milliseconds service{15000};
   std::chrono::milliseconds notice{25000};

@@ -220,11 +220,12 @@ TEST_F(CardMakerTest, AWarningThatAPageMayHaveBeenPrintedStaysBesideLaterNotices
   settle();
   ASSERT_FALSE(box.isNull());
   EXPECT_TRUE(box->isVisible());
+  // Closed, the warning has been read: the next box starts afresh, even
+  // one that comes before Qt has let the closed box go.
   box->close();
-  settle();
-  EXPECT_TRUE(noticeBoxes().empty());
-  // Closed, the warning has been read: the next box starts afresh.
   platform::showPrintNotice(PrintOutcome::Failed, failed, nullptr);
+  settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   shown = noticeBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown.front()->text(), failed);

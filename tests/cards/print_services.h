@@ -67,6 +67,9 @@ class UsingPrintService {
         home_("HOME", homeDir_.path().toLocal8Bit()),
         serverRoot_("CUPS_SERVERROOT", serverRootDir_.path().toLocal8Bit()) {}
 
+  // The user's home for as long as it lives, where ~/.cups/lpoptions is read.
+  QString home() const { return homeDir_.path(); }
+
  private:
   QTemporaryDir homeDir_, serverRootDir_;
   ScopedEnv server_, printer_, lpdest_, home_, serverRoot_;
@@ -292,10 +295,11 @@ class PrivateScheduler {
           "*Product: \"(Keeping)\"\n*ModelName: \"Keeping\"\n*ShortNickName: \"Keeping\"\n*NickName: \"Keeping\"\n"
           "*PSVersion: \"(3010.000) 0\"\n*ColorDevice: False\n*cupsFilter: \"application/pdf 0 gziptoany\"\n"
           "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: Legal\n*PageSize Legal/US Legal: \"\"\n"
-          "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: Legal\n"
-          "*PageRegion Legal/US Legal: \"\"\n*CloseUI: *PageRegion\n*DefaultImageableArea: Legal\n"
-          "*ImageableArea Legal/US Legal: \"18 18 594 990\"\n*DefaultPaperDimension: Legal\n"
-          "*PaperDimension Legal/US Legal: \"612 1008\"\n");
+          "*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: Legal\n"
+          "*PageRegion Legal/US Legal: \"\"\n*PageRegion A4/A4: \"\"\n*CloseUI: *PageRegion\n"
+          "*DefaultImageableArea: Legal\n*ImageableArea Legal/US Legal: \"18 18 594 990\"\n"
+          "*ImageableArea A4/A4: \"18 18 577 824\"\n*DefaultPaperDimension: Legal\n"
+          "*PaperDimension Legal/US Legal: \"612 1008\"\n*PaperDimension A4/A4: \"595 842\"\n");
     return addQueue(name, "file://" + document, {"-P", dir_.filePath(QStringLiteral("keeping.ppd"))}) &&
            run("lpadmin", {"-d", name});
   }

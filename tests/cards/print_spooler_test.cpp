@@ -114,6 +114,19 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, page.width() * page.height() / 100) << "the page is blank";
   expectWholeSheetInTheMiddle(page);
+
+  // The paper the user chose for the printer, in their own options.
+  ASSERT_TRUE(QDir(service.home()).mkpath(QStringLiteral(".cups")));
+  QFile options(service.home() + QStringLiteral("/.cups/lpoptions"));
+  ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+  options.write("Dest Cards media=A4\n");
+  options.close();
+  maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_TRUE(notices.empty());
+  ASSERT_EQ(finalJobStates(scheduler.socket(), "Cards").size(), 2u);
+  EXPECT_EQ(pdfPageSize(printed), QSize(595, 842));
+  expectWholeSheetInTheMiddle(pdfPage(printed, 20));
 }
 
 // A scheduler that listens on 127.0.0.1 as well as on its socket, at a free

@@ -94,6 +94,39 @@ TEST(ChosenPrinterTest, IsReadWhereLibcupsReadsIt) {
   }
 }
 
+// The paper chosen for a printer: the user's choice over the system's, the
+// last line that names the printer (or its instance) counting.
+TEST(ChosenPrinterTest, ThePaperChosenForAPrinterIsTheUsersOverTheSystems) {
+  struct Case {
+    const char* name;
+    QByteArray instance, user, system, paper;
+  };
+  const std::vector<Case> cases = {
+      {"none chosen", {}, "Dest Other media=A5\n", "Default Cards sides=two-sided-long-edge\n", {}},
+      {"the system's", {}, {}, "Dest Cards media=A4 sides=one-sided\n", "A4"},
+      {"the user's over the system's", {}, "Default Cards media=Letter\n", "Dest Cards media=A4\n", "Letter"},
+      {"the last line counts", {}, "Dest Cards media=A4\nDest Cards media=Legal # later\n", {}, "Legal"},
+      {"a quoted value", {}, "Dest Cards media='na_letter_8.5x11in' copies=1\n", {}, "na_letter_8.5x11in"},
+      {"an instance has its own", "twoup", "Dest Cards media=A4\nDest Cards/twoup media=A3\n", {}, "A3"},
+      {"the printer's line is not its instance's", {}, "Dest Cards/twoup media=A3\n", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home, serverRoot;
+    ASSERT_TRUE(home.isValid() && serverRoot.isValid());
+    Environment env;
+    env.set("HOME", home.path().toLocal8Bit());
+    env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
+    if (!c.user.isNull()) {
+      ASSERT_TRUE(write(home.filePath(".cups/lpoptions"), c.user));
+    }
+    if (!c.system.isNull()) {
+      ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), c.system));
+    }
+    EXPECT_EQ(platform::chosenPaper("Cards", c.instance), c.paper);
+  }
+}
+
 // A pipe in place of the options file is passed over, not waited on.
 TEST(ChosenPrinterTest, AnOptionsFileThatIsAPipeHoldsNothingUp) {
   QTemporaryDir home, serverRoot;
