@@ -317,6 +317,8 @@ std::string startFailure(const std::string& last) {
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : heldMessages) {
       if (message.type != QtWarningMsg && message.type != QtCriticalMsg) continue;
+      // Qt's word on its runtime folder says nothing of why it could not start.
+      if (message.text.startsWith(QStringLiteral("QStandardPaths:"))) continue;
       std::string reason = oneLine(message.text.toLocal8Bit().toStdString());
       if (!reason.empty()) reasons.push_back(std::move(reason));
     }
