@@ -337,6 +337,17 @@ class PrivateScheduler {
   bool running_ = false;
 };
 
+// A relay's connection on to the service for a client that came (owned by
+// the client's socket); null, and the client sent away, if the service does
+// not take it.
+inline QLocalSocket* connectOnward(QLocalSocket* client, const QString& service) {
+  auto* onward = new QLocalSocket(client);
+  onward->connectToServer(service);
+  if (onward->waitForConnected(5000)) return onward;
+  client->disconnectFromServer();
+  return nullptr;
+}
+
 // Cuts one direction of an HTTP connection into the parts of its messages:
 // each header whole, then the body as it comes, by its Content-Length or a
 // whole chunk at a time, the last part marked.
@@ -482,12 +493,8 @@ class StallingRelay {
   };
 
   void relay(QLocalSocket* client) {
-    auto* service = new QLocalSocket(client);
-    service->connectToServer(service_);
-    if (!service->waitForConnected(5000)) {
-      client->disconnectFromServer();
-      return;
-    }
+    QLocalSocket* service = connectOnward(client, service_);
+    if (!service) return;
     auto link = std::make_shared<Link>(Link{client, service});
     QObject::connect(client, &QLocalSocket::readyRead, &context_, [this, link] {
       for (const HttpParts::Part& part : link->requests.feed(link->client->readAll())) fromClient(*link, part);
@@ -658,12 +665,8 @@ class SlowRelay {
   };
 
   void relay(QLocalSocket* client) {
-    auto* service = new QLocalSocket(client);
-    service->connectToServer(service_);
-    if (!service->waitForConnected(5000)) {
-      client->disconnectFromServer();
-      return;
-    }
+    QLocalSocket* service = connectOnward(client, service_);
+    if (!service) return;
     auto* timer = new QTimer(client);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);

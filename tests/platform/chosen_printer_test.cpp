@@ -46,6 +46,26 @@ bool write(const QString& path, const QByteArray& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// A home and a system options folder of the case's own, with the options
+// files given (a null text writes none).
+class OptionFiles {
+ public:
+  OptionFiles(const QByteArray& user, const QByteArray& system) {
+    env.set("HOME", home_.path().toLocal8Bit());
+    env.set("CUPS_SERVERROOT", serverRoot_.path().toLocal8Bit());
+    written_ = home_.isValid() && serverRoot_.isValid() &&
+               (user.isNull() || write(home_.filePath(".cups/lpoptions"), user)) &&
+               (system.isNull() || write(serverRoot_.filePath("lpoptions"), system));
+  }
+  bool written() const { return written_; }
+  QString userFile() const { return home_.filePath(".cups/lpoptions"); }
+  Environment env;
+
+ private:
+  QTemporaryDir home_, serverRoot_;
+  bool written_ = false;
+};
+
 std::optional<QByteArray> chosenName() {
   const auto chosen = platform::chosenPrinter();
   if (!chosen) return std::nullopt;
@@ -77,19 +97,10 @@ TEST(ChosenPrinterTest, IsReadWhereLibcupsReadsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QTemporaryDir home, serverRoot;
-    ASSERT_TRUE(home.isValid() && serverRoot.isValid());
-    Environment env;
-    env.set("HOME", home.path().toLocal8Bit());
-    env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
-    env.set("LPDEST", c.lpdest);
-    env.set("PRINTER", c.printer);
-    if (!c.user.isNull()) {
-      ASSERT_TRUE(write(home.filePath(".cups/lpoptions"), c.user));
-    }
-    if (!c.system.isNull()) {
-      ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), c.system));
-    }
+    OptionFiles files(c.user, c.system);
+    ASSERT_TRUE(files.written());
+    files.env.set("LPDEST", c.lpdest);
+    files.env.set("PRINTER", c.printer);
     EXPECT_EQ(chosenName(), c.chosen);
   }
 }
@@ -112,34 +123,22 @@ TEST(ChosenPrinterTest, ThePaperChosenForAPrinterIsTheUsersOverTheSystems) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QTemporaryDir home, serverRoot;
-    ASSERT_TRUE(home.isValid() && serverRoot.isValid());
-    Environment env;
-    env.set("HOME", home.path().toLocal8Bit());
-    env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
-    if (!c.user.isNull()) {
-      ASSERT_TRUE(write(home.filePath(".cups/lpoptions"), c.user));
-    }
-    if (!c.system.isNull()) {
-      ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), c.system));
-    }
+    const OptionFiles files(c.user, c.system);
+    ASSERT_TRUE(files.written());
     EXPECT_EQ(platform::chosenPaper("Cards", c.instance), c.paper);
   }
 }
 
 // A pipe in place of the options file is passed over, not waited on.
 TEST(ChosenPrinterTest, AnOptionsFileThatIsAPipeHoldsNothingUp) {
-  QTemporaryDir home, serverRoot;
-  ASSERT_TRUE(home.isValid() && serverRoot.isValid());
-  ASSERT_TRUE(QDir(home.path()).mkdir(".cups"));
-  ASSERT_EQ(::mkfifo(home.filePath(".cups/lpoptions").toLocal8Bit().constData(), 0600), 0);
-  ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), "Default System\n"));
-  Environment env;
-  env.set("HOME", home.path().toLocal8Bit());
-  env.set("CUPS_SERVERROOT", serverRoot.path().toLocal8Bit());
-  env.set("LPDEST", {});
-  env.set("PRINTER", {});
+  OptionFiles files({}, "Default System\n");
+  ASSERT_TRUE(files.written());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(files.userFile()).path()));
+  ASSERT_EQ(::mkfifo(files.userFile().toLocal8Bit().constData(), 0600), 0);
+  files.env.set("LPDEST", {});
+  files.env.set("PRINTER", {});
   EXPECT_EQ(chosenName(), std::optional<QByteArray>("System"));
+  EXPECT_TRUE(platform::chosenPaper("System", {}).isEmpty());
 }
 
 }  // namespace
