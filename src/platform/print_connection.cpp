@@ -78,9 +78,7 @@ Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
                        static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
   if (!http_) return;
   followSocket();
-  // Each wait may last as long as the page may wait; the watcher ends it
-  // sooner when the page is given up on.
-  httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
+  boundWaits();
   watcher_ = std::thread(&Connection::watch, this);
   if (const http_encryption_t wanted = cupsEncryption();
       wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS) {
@@ -98,9 +96,7 @@ Connection::~Connection() {
 
 bool Connection::gaveUp() const {
   followSocket();
-  // A wait the watcher cannot end (on a socket libcups made inside one of
-  // its calls) ends at the deadline as it stands now.
-  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, const_cast<Connection*>(this));
+  boundWaits();
   return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
 }
 
@@ -113,6 +109,14 @@ bool sameSocket(int a, int b) {
 }
 
 }  // namespace
+
+void Connection::boundWaits() const {
+  // Each wait may last as long as the page may still wait: the watcher ends
+  // it sooner when the page is given up on, and a wait it cannot end (on a
+  // socket libcups made inside one of its calls) ends at the deadline as it
+  // stands now.
+  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, const_cast<Connection*>(this));
+}
 
 void Connection::followSocket() const {
   const int used = http_ ? httpGetFd(http_) : -1;
@@ -129,7 +133,7 @@ void Connection::aside(const std::function<void()>& work) {
   const auto started = Clock::now();
   work();
   moveDeadline(bounds_.deadline, bounds_.deadline + (Clock::now() - started));
-  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, this);
+  boundWaits();
 }
 
 PrintOutcome Connection::failure(http_status_t answered) const {

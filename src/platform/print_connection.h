@@ -79,6 +79,8 @@ class Connection {
   // Keeps the watcher's copy on the socket libcups uses now: libcups makes
   // a fresh one when it reconnects. On the page's thread, between steps.
   void followSocket() const;
+  // Sets libcups' wait to the time left before the deadline.
+  void boundWaits() const;
 
   SpoolerBounds bounds_;
   http_t* http_ = nullptr;
