@@ -25,7 +25,7 @@
 #include "bench_support.h"
 #include "cards/print_cards_alphabet.h"
 #include "platform/forms.h"
-#include "platform/printing.h"
+#include "platform/printing/printing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/display_gone.h"
 #include "assets/common_art.h"
 #include "platform/forms.h"
-#include "platform/printing.h"
+#include "platform/printing/printing.h"
 #include "platform/sound.h"
 
 int main(int argc, char** argv) {

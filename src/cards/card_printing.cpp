@@ -2,7 +2,7 @@
 #include "cards/print_cards_alphabet.h"
 #include "cards/print_out_cards_v1.h"
 #include "platform/forms.h"
-#include "platform/printing.h"
+#include "platform/printing/printing.h"
 
 using platform::Forms;
 

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "cards_fixture.h"
-#include "platform/print_notice.h"
+#include "platform/printing/print_notice.h"
 
 using namespace cards_testing;
 

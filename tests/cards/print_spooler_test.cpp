@@ -17,7 +17,7 @@
 #include <cups/cups.h>
 
 #include "cards_fixture.h"
-#include "platform/page_picture.h"
+#include "platform/printing/page_picture.h"
 #include "print_services.h"
 
 using namespace cards_testing;

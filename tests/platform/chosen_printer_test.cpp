@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/chosen_printer.h"
+#include "platform/printing/chosen_printer.h"
 
 // The default printer the user chose, read where libcups reads it: the
 // environment, then the user's options file, then the system's.

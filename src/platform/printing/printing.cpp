@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "form.h"
+#include "platform/form.h"
 #include "print_notice.h"
 #include "print_queue.h"
 #include "print_spooler.h"
