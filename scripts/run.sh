@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts quivlo-bingo.
+# Installs what the program needs and is missing, builds the program alone
+# (with its recordings, no tests), and starts quivlo-bingo.
 #
 #   scripts/run.sh [BUILD_DIR] [CMAKE_ARGS...]    (BUILD_DIR as for build.sh)
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/build_dir.sh"
 
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$build_dir" "$@"
+bash "$root/scripts/setup.sh" program
+bash "$root/scripts/build.sh" "$build_dir" -DQUIVLO_BUILD_TESTS=OFF -DQUIVLO_BUILD_BENCHMARKS=OFF "$@"
 
 # As the user would type it: from the top of the repository when relative.
 shown=$build_dir/bin/quivlo-bingo

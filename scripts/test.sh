@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what the program and its tests need and is missing, builds
+# everything (the tests and benchmarks too) with warnings as errors, and runs
+# every test.
 #
 #   scripts/test.sh [BUILD_DIR] [CMAKE_ARGS...]    (BUILD_DIR as for build.sh)
 set -euo pipefail
@@ -7,8 +9,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/build_dir.sh"
 [[ $build_dir == /* ]] || build_dir=$root/$build_dir
 
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$build_dir" -DQUIVLO_WARNINGS_AS_ERRORS=ON "$@"
+bash "$root/scripts/setup.sh" tests
+# The tests and benchmarks are switched on again in a folder that run.sh
+# built the program alone in.
+bash "$root/scripts/build.sh" "$build_dir" -DQUIVLO_WARNINGS_AS_ERRORS=ON \
+  -DQUIVLO_BUILD_TESTS=ON -DQUIVLO_BUILD_BENCHMARKS=ON "$@"
 
 # Qt wants a private runtime folder; give the tests one of their own if the
 # session has none.

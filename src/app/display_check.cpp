@@ -234,20 +234,34 @@ bool waylandDisplayAnswers() {
   return answers;
 }
 
+// A session the desktop runs on Wayland: Qt, left to itself, would try its
+// Wayland plugin in it.
+bool inAWaylandSession() {
+  const char* sessionType = std::getenv("XDG_SESSION_TYPE");
+  const bool wayland =
+      isSet(std::getenv("WAYLAND_DISPLAY")) || (isSet(sessionType) && std::strcmp(sessionType, "wayland") == 0);
+  return wayland && waylandDisplayAnswers();
+}
+
 }  // namespace
 
 void FoundDisplay::close() {
   if (x_ != nullptr) xcb_disconnect(x_);
   x_ = nullptr;
+  // The programs started from this one get the environment it was given.
+  if (platformSet_) unsetenv("QT_QPA_PLATFORM");
+  platformSet_ = false;
 }
 
 DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
   const char* chosen = lastOption(argc, argv, "platform");
   if (!isSet(chosen)) chosen = std::getenv("QT_QPA_PLATFORM");
-  // Qt's own choice: Wayland first when a Wayland display is named.
-  if (!isSet(chosen)) chosen = isSet(std::getenv("WAYLAND_DISPLAY")) ? "wayland;xcb" : "xcb";
+  // Left to itself, Qt would try its Wayland plugin first in a Wayland
+  // session; the windows are made for X.
+  const bool userChose = isSet(chosen);
+  if (!userChose) chosen = "xcb";
 
-  std::string whyNot = kNoDisplayMessage;
+  std::string whyNot;
   for (const std::string& name : platformNames(chosen)) {
     if (name == "xcb") {
       const char* display = lastOption(argc, argv, "display");
@@ -256,7 +270,8 @@ DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
       XAnswer answer = askX(display);
       switch (answer.kind) {
         case XAnswer::Kind::Accepted:
-          return {FoundDisplay(answer.connection), {}};
+          if (!userChose) setenv("QT_QPA_PLATFORM", "xcb", 1);
+          return {FoundDisplay(answer.connection, !userChose), {}};
         case XAnswer::Kind::Refused:
           // Qt, too, goes on to the next platform in the list.
           whyNot = "quivlo-bingo: the X display " + std::string(display) + " refused the connection: " + answer.reason;
@@ -276,6 +291,7 @@ DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
       return {FoundDisplay(), {}};
     }
   }
+  if (whyNot.empty()) whyNot = !userChose && inAWaylandSession() ? kNoXInWaylandMessage : kNoDisplayMessage;
   return {std::nullopt, whyNot};
 }
 

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct xcb_connection_t;
 
@@ -14,13 +15,24 @@ inline constexpr const char* kNoDisplayMessage =
     "quivlo-bingo: there is no display to show its windows on; "
     "to run it on a virtual X display: xvfb-run -a quivlo-bingo";
 
+// The same, in a Wayland session that offers no X display. The windows are
+// made for X, which Wayland desktops give their programs through Xwayland.
+inline constexpr const char* kNoXInWaylandMessage =
+    "quivlo-bingo: this Wayland desktop has no X display (Xwayland) to show its windows on; "
+    "install the package xwayland (as root: apt-get install xwayland), then log out and log in again";
+
 // The display found for the windows. An X connection it holds is kept open
 // until Qt has made its own: a server with no other client resets when its
 // last client leaves, and Qt's connection would land in that reset.
+//
+// Where the user chose no platform, the windows go on X even in a Wayland
+// session, where Qt would try its Wayland plugin first: QT_QPA_PLATFORM is
+// set to "xcb" for Qt to read, and taken away again by close().
 class FoundDisplay {
  public:
-  explicit FoundDisplay(xcb_connection_t* x = nullptr) : x_(x) {}
-  FoundDisplay(FoundDisplay&& other) noexcept : x_(other.x_) { other.x_ = nullptr; }
+  explicit FoundDisplay(xcb_connection_t* x = nullptr, bool platformSet = false) : x_(x), platformSet_(platformSet) {}
+  FoundDisplay(FoundDisplay&& other) noexcept
+      : x_(std::exchange(other.x_, nullptr)), platformSet_(std::exchange(other.platformSet_, false)) {}
   FoundDisplay& operator=(FoundDisplay&&) = delete;
   ~FoundDisplay() { close(); }
 
@@ -29,6 +41,7 @@ class FoundDisplay {
 
  private:
   xcb_connection_t* x_;
+  bool platformSet_;
 };
 
 // A display to show the windows on, or the one line that tells the user why
@@ -43,12 +56,14 @@ struct DisplaySearch {
 // hold the program (and then Qt) forever.
 inline constexpr int kXAnswerSeconds = 15;
 
-// The platforms Qt would try, in turn: "-platform NAME" (or "--platform"),
+// The platforms the user chose, in turn: "-platform NAME" (or "--platform"),
 // else QT_QPA_PLATFORM, a ';'-separated list whose names may carry
-// ":options", else Qt's own choice of Wayland (when WAYLAND_DISPLAY is set)
-// then X. For X the display is "-display NAME", else DISPLAY; for Wayland,
-// the socket WAYLAND_DISPLAY names (wayland-0 when unset). A platform with no
-// display to look for (offscreen, vnc, linuxfb, ...) is left to Qt.
+// ":options". Where the user chose none, X alone; without one, a Wayland
+// session (WAYLAND_DISPLAY set or XDG_SESSION_TYPE=wayland, and a compositor
+// that answers) is told with kNoXInWaylandMessage. For X the display is
+// "-display NAME", else DISPLAY; for Wayland, the socket WAYLAND_DISPLAY
+// names (wayland-0 when unset). A platform with no display to look for
+// (offscreen, vnc, linuxfb, ...) is left to Qt.
 //
 // An X server that turns the program away (a key it does not take, as under
 // sudo or from another user's terminal) is told with the reason it gave; one

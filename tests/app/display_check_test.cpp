@@ -2,6 +2,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <cstring>
 #include <vector>
@@ -165,6 +168,122 @@ TEST_F(ProgramStartOnItsOwnX, ComesUpOnAServerThatEndsWithItsLastClient) {
   PrivateXServer server;
   ASSERT_TRUE(server.start(folder(), {"-terminate"}));
   expectComesUp({"Xvfb -terminate", {}, on(server, server.keyFile())});
+}
+
+// A Wayland desktop of the test's own: weston with no screen, its socket
+// "wayland-0" (the name Wayland programs take when WAYLAND_DISPLAY is unset)
+// in the program's runtime folder. It gives no X display of itself.
+class PrivateCompositor {
+ public:
+  bool start(const QString& folder, const QString& runtimeFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    weston_.setProcessEnvironment(environment);
+    weston_.setStandardOutputFile(QProcess::nullDevice());
+    weston_.setStandardErrorFile(folder + "/weston.log");
+    weston_.start(QStandardPaths::findExecutable("weston"),
+                  {"--backend=headless-backend.so", "--socket=" + socketName(), "--no-config", "--idle-time=0"});
+    // Up once its socket takes connections.
+    const QString path = runtimeFolder + '/' + socketName();
+    const QDeadlineTimer deadline(30000);
+    while (weston_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+      if (answers(path)) return true;
+      weston_.waitForFinished(50);
+    }
+    return false;
+  }
+  ~PrivateCompositor() {
+    if (weston_.state() == QProcess::NotRunning) return;
+    // Its own clients (the panel, the keyboard) end with it.
+    weston_.terminate();
+    if (!weston_.waitForFinished(30000)) {
+      weston_.kill();
+      weston_.waitForFinished();
+    }
+  }
+
+  static QString socketName() { return QStringLiteral("wayland-0"); }
+
+ private:
+  static bool answers(const QString& path) {
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(name.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()) + 1);
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socketFd < 0) return false;
+    const bool connected = ::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socketFd);
+    return connected;
+  }
+
+  QProcess weston_;
+};
+
+class ProgramStartInAWaylandSession : public ProgramStart {
+ protected:
+  void SetUp() override {
+    ProgramStart::SetUp();
+    if (QStandardPaths::findExecutable("weston").isEmpty()) GTEST_SKIP() << "no weston to start";
+    ASSERT_TRUE(compositor_.start(folder(), runtimeFolder()));
+  }
+
+  static QStringList session() {
+    return {"WAYLAND_DISPLAY=" + PrivateCompositor::socketName(), "XDG_SESSION_TYPE=wayland"};
+  }
+
+ private:
+  PrivateCompositor compositor_;
+};
+
+// Qt would try its Wayland plugin, which Debian's Qt leaves out: the line
+// says what to install instead.
+TEST_F(ProgramStartInAWaylandSession, WithoutAnXDisplaySaysToInstallXwayland) {
+  for (const Start& how : std::vector<Start>{
+           {"WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland", {}, session()},
+           {"WAYLAND_DISPLAY alone", {}, {"WAYLAND_DISPLAY=" + PrivateCompositor::socketName()}},
+           {"XDG_SESSION_TYPE=wayland alone", {}, {"XDG_SESSION_TYPE=wayland"}},
+           {"a DISPLAY with no X server", {}, session() + QStringList{"DISPLAY=:4913"}},
+       }) {
+    const QString told = expectEndsWithOneLine(how);
+    EXPECT_TRUE(told.contains("apt-get install xwayland")) << told.toStdString();
+    EXPECT_FALSE(told.contains("plugin")) << told.toStdString();
+  }
+}
+
+// As on a Wayland desktop with Xwayland: the windows go on X, and the
+// program says nothing about Qt's Wayland plugin or anything else.
+TEST_F(ProgramStartInAWaylandSession, WithXwaylandShowsItsWindowsOnXWithoutAWord) {
+  if (QStandardPaths::findExecutable("Xwayland").isEmpty()) GTEST_SKIP() << "no Xwayland to start";
+  PrivateXServer xwayland;
+  ASSERT_TRUE(xwayland.startOnWayland(folder(), runtimeFolder(), PrivateCompositor::socketName()));
+  const QStringList x{"DISPLAY=" + xwayland.display(), "XAUTHORITY=" + xwayland.keyFile()};
+  for (const Start& how : std::vector<Start>{
+           {"DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland", {}, session() + x},
+           {"DISPLAY and XDG_SESSION_TYPE=wayland", {}, x + QStringList{"XDG_SESSION_TYPE=wayland"}},
+       }) {
+    // The sound driver the test gives it says that it writes into a file.
+    QStringList told = expectComesUp(how).split('\n', Qt::SkipEmptyParts);
+    told.removeIf([](const QString& line) { return line.startsWith("CRITICAL: ") && line.contains("SDL disk"); });
+    told.removeIf([](const QString& line) { return line.startsWith("CRITICAL:  Writing to file ["); });
+    EXPECT_EQ(told.join('\n').toStdString(), "") << how.what;
+  }
+}
+
+// A platform the user chose is Qt's to start, with no word about Xwayland.
+TEST_F(ProgramStartInAWaylandSession, APlatformTheUserChoseIsLeftAlone) {
+  for (const Start& how : std::vector<Start>{
+           {"QT_QPA_PLATFORM=offscreen", {}, session() + QStringList{"QT_QPA_PLATFORM=offscreen"}},
+           {"-platform offscreen", {"-platform", "offscreen"}, session()},
+       }) {
+    expectComesUp(how);
+  }
+  const QString told =
+      expectEndsWithOneLine({"a platform Qt does not have", {}, session() + QStringList{"QT_QPA_PLATFORM=nosuch"}});
+  EXPECT_TRUE(told.contains("\"nosuch\"")) << told.toStdString();
+  EXPECT_FALSE(told.contains("xwayland", Qt::CaseInsensitive)) << told.toStdString();
 }
 
 }  // namespace

@@ -6,18 +6,33 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
 bool PrivateXServer::start(const QString& folder, const QStringList& more) {
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+  return launch("Xvfb", folder, QStringList{"-screen", "0", "1280x1024x24"} + more);
+}
+
+bool PrivateXServer::startOnWayland(const QString& folder, const QString& runtimeFolder,
+                                    const QString& waylandDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+  environment.insert("WAYLAND_DISPLAY", waylandDisplay);
+  server_.setProcessEnvironment(environment);
+  return launch("Xwayland", folder, {});
+}
+
+bool PrivateXServer::launch(const QString& program, const QString& folder, const QStringList& arguments) {
+  const QString server = QStandardPaths::findExecutable(program);
   keyFile_ = QDir(folder).filePath("xkey");
   key_ = freshKey();
-  if (xvfb.isEmpty() || !writeKeyFile(keyFile_, key_)) return false;
-  server_.setStandardErrorFile(QDir(folder).filePath("xvfb.log"));
-  // Xvfb writes the display number it took on its stdout, then takes clients.
-  const QStringList arguments{"-displayfd", "1", "-nolisten", "tcp", "-auth", keyFile_, "-screen", "0", "1280x1024x24"};
-  server_.start(xvfb, arguments + more);
+  if (server.isEmpty() || !writeKeyFile(keyFile_, key_)) return false;
+  server_.setStandardErrorFile(QDir(folder).filePath(program.toLower() + ".log"));
+  // The server writes the display number it took on its stdout, then takes
+  // clients.
+  server_.start(server, QStringList{"-displayfd", "1", "-nolisten", "tcp", "-auth", keyFile_} + arguments);
   const QDeadlineTimer deadline(30000);
   while (!server_.canReadLine() && server_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
     server_.waitForReadyRead(100);

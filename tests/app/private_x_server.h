@@ -5,15 +5,19 @@
 #include <QString>
 #include <QStringList>
 
-// An Xvfb of the test's own, on a display number it finds free itself. Its
-// only way in is the key in a key file in the test's folder, so no display
-// of the computer's is touched and no client of the computer's gets in. Its
-// socket and lock go with it when it is ended, or when the object goes.
+// An X server of the test's own (Xvfb, or Xwayland as a Wayland desktop
+// gives it), on a display number it finds free itself. Its only way in is
+// the key in a key file in the test's folder, so no display of the
+// computer's is touched and no client of the computer's gets in. Its socket
+// and lock go with it when it is ended, or when the object goes.
 class PrivateXServer {
  public:
-  // Starts it with a fresh key in `folder`/xkey and waits until it takes
-  // clients. `more` goes on Xvfb's command line.
+  // Starts an Xvfb with a fresh key in `folder`/xkey and waits until it
+  // takes clients. `more` goes on Xvfb's command line.
   bool start(const QString& folder, const QStringList& more = {});
+  // The same with Xwayland, in a window of the Wayland compositor whose
+  // socket `waylandDisplay` names in `runtimeFolder`.
+  bool startOnWayland(const QString& folder, const QString& runtimeFolder, const QString& waylandDisplay);
   ~PrivateXServer() { end(); }
 
   QString display() const { return display_; }
@@ -34,6 +38,8 @@ class PrivateXServer {
   static QByteArray freshKey();
 
  private:
+  bool launch(const QString& program, const QString& folder, const QStringList& arguments);
+
   QProcess server_;
   QString display_;
   QString keyFile_;

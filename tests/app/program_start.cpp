@@ -18,7 +18,9 @@ void ProgramStart::SetUp() {
 QString ProgramStart::start(QProcess& process, const Start& how) {
   const QString soundFile = folder_.filePath(QStringLiteral("sound-%1.raw").arg(++starts_));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) {
+    environment.remove(name);
+  }
   environment.insert("SDL_AUDIODRIVER", "disk");
   environment.insert("SDL_DISKAUDIOFILE", soundFile);
   environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
