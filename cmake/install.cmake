@@ -40,7 +40,10 @@ if(TARGET quivlo-render-art)
   add_custom_command(
     OUTPUT ${quivlo_icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+    # Qt's runtime folder for the painter, in the build tree rather than /tmp.
+    COMMAND mkdir -p -m 700 ${CMAKE_BINARY_DIR}/icons/runtime
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/icons/runtime
             $<TARGET_FILE:quivlo-render-art> --icon ${quivlo_icon} 256
     DEPENDS quivlo-render-art
     COMMENT "Painting the program's icon"
