@@ -16,7 +16,7 @@
 
 #include <cups/cups.h>
 
-#include "cards_fixture.h"
+#include "cards/cards_fixture.h"
 #include "platform/printing/page_picture.h"
 #include "print_services.h"
 
