@@ -13,6 +13,7 @@
 #include "cards/print_cards_alphabet.h"
 #include "cards/print_out_cards_v1.h"
 #include "platform/printing/printing.h"
+#include "platform/printing/print_test_hooks.h"
 #include "support/window_test.h"
 
 namespace cards_testing {

@@ -77,14 +77,11 @@ Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
                        static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
   if (!http_) return;
-  followSocket();
-  boundWaits();
+  armWaits();
   watcher_ = std::thread(&Connection::watch, this);
   if (const http_encryption_t wanted = cupsEncryption();
-      wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS) {
-    httpEncryption(http_, wanted);
-    followSocket();
-  }
+      wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS)
+    step([wanted](http_t* http) { return httpEncryption(http, wanted); });
 }
 
 Connection::~Connection() {
@@ -95,8 +92,6 @@ Connection::~Connection() {
 }
 
 bool Connection::gaveUp() const {
-  followSocket();
-  boundWaits();
   return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
 }
 
@@ -109,6 +104,11 @@ bool sameSocket(int a, int b) {
 }
 
 }  // namespace
+
+void Connection::armWaits() const {
+  followSocket();
+  boundWaits();
+}
 
 void Connection::boundWaits() const {
   // Each wait may last as long as the page may still wait: the watcher ends
@@ -133,7 +133,6 @@ void Connection::aside(const std::function<void()>& work) {
   const auto started = Clock::now();
   work();
   moveDeadline(bounds_.deadline, bounds_.deadline + (Clock::now() - started));
-  boundWaits();
 }
 
 PrintOutcome Connection::failure(http_status_t answered) const {
@@ -149,11 +148,17 @@ PrintOutcome Connection::failure(http_status_t answered) const {
   return causeOf(cupsLastError());
 }
 
-Answer Connection::ask(ipp_t* request) const { return Answer(cupsDoRequest(http_, request, "/")); }
+Answer Connection::ask(ipp_t* request) const {
+  return Answer(step([request](http_t* http) { return cupsDoRequest(http, request, "/"); }));
+}
 
 int Connection::keepWaiting(http_t*, void* self) {
   auto* connection = static_cast<Connection*>(self);
-  if (!connection->gaveUp()) return 1;
+  if (!connection->gaveUp()) {
+    // Waits on for the time now left.
+    connection->boundWaits();
+    return 1;
+  }
   connection->timedOut_ = true;
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "print_page.h"
 #include "print_spooler.h"
+#include "print_waits.h"
 
 namespace platform {
 
@@ -34,9 +35,6 @@ struct PrintQueue::Shared {
 };
 
 namespace {
-
-// How long the thread has to notice the end once it is told.
-constexpr std::chrono::milliseconds kEndWait{500};
 
 PrintOutcome writePdfFile(const PrintJob& job) {
   const QByteArray pdf = pdfPage(job.picture->take(), usualPageLayout(), job.title);

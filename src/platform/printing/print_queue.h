@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "page_picture.h"
-#include "printing.h"
+#include "print_outcome.h"
+#include "print_target.h"
 #include "stop_flag.h"
 
 namespace platform {

@@ -15,7 +15,8 @@
 #include "platform/form.h"
 #include "print_notice.h"
 #include "print_queue.h"
-#include "print_spooler.h"
+#include "print_test_hooks.h"
+#include "print_waits.h"
 
 namespace platform {
 namespace {
@@ -24,9 +25,6 @@ namespace {
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
 constexpr std::chrono::seconds kGiveBackMemoryAfter{3};
-// How long pages on their way may still go out when the program ends.
-constexpr std::chrono::milliseconds kGraceAtEnd{1500};
-constexpr std::chrono::seconds kWatchdogMargin{2};
 
 PrintWaits& waits() {
   static PrintWaits instance;
@@ -155,9 +153,8 @@ void printForm(const Form& form, const Form* teller) {
   printing().packer->submit(job->picture);
   job->title = form.caption();
   job->serviceWait = waits().service;
-  // The watchdog leaves the page its whole wait and its clearing up.
-  const auto noticeWait = std::max(waits().notice, waits().service + kClearUpWait + kWatchdogMargin);
-  printing().onTheirWay.emplace(job->id, PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWait});
+  printing().onTheirWay.emplace(job->id,
+                                PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWaitOf(waits())});
   queue().submit(std::move(job));
 }
 
@@ -172,57 +169,6 @@ void finishPrinting() {
 }
 
 PrintWaits setPrintWaits(PrintWaits replacement) { return std::exchange(waits(), replacement); }
-
-// Short lines, so that the box shows each on one line.
-QString printMessage(const PrintResult& result) {
-  switch (result.outcome) {
-    case PrintOutcome::NoPrinter:
-      return QStringLiteral("No printer is set up, so nothing was printed.\n"
-                            "Set up a printer, then print again.");
-    case PrintOutcome::NoDefaultPrinter:
-      return QStringLiteral("No printer is chosen as the default\n"
-                            "on this computer, so nothing was printed.\n"
-                            "Choose a default printer, then print again.");
-    case PrintOutcome::MissingPrinter:
-      return QStringLiteral("The default printer chosen on this computer,\n"
-                            "\"%1\", is not there,\n"
-                            "so nothing was printed.\n"
-                            "Choose a printer that is set up, then print again.")
-          .arg(result.printer);
-    case PrintOutcome::NoService:
-      return QStringLiteral("The print service is not running\n"
-                            "or does not answer, so nothing was printed.\n"
-                            "Check that printing works on this computer,\n"
-                            "then print again.");
-    case PrintOutcome::MaybePrinted:
-      return QStringLiteral("The print service stopped answering\n"
-                            "once it had the page,\n"
-                            "so the page may have been printed.\n"
-                            "Look at the printer before you print again.");
-    case PrintOutcome::PasswordWanted:
-      return QStringLiteral("The print service asks for a password,\n"
-                            "which this program cannot give,\n"
-                            "so nothing was printed.\n"
-                            "Ask whoever looks after the printer\n"
-                            "to let this computer print.");
-    case PrintOutcome::EncryptionWanted:
-      return QStringLiteral("The print service asks for an encrypted\n"
-                            "connection, which could not be made,\n"
-                            "so nothing was printed.\n"
-                            "Ask whoever looks after the printer\n"
-                            "to let this computer print.");
-    case PrintOutcome::JobStopped:
-      return QStringLiteral("The printer stopped the job,\n"
-                            "so the page was not printed.\n"
-                            "Check the printer, then print again.");
-    case PrintOutcome::Failed:
-    case PrintOutcome::Printed:
-      break;
-  }
-  return QStringLiteral("The printer did not take the page,\n"
-                        "so nothing was printed.\n"
-                        "Check the printer, then print again.");
-}
 
 PrintTarget setPrintTarget(PrintTarget where) { return std::exchange(target(), std::move(where)); }
 
