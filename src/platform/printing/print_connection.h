@@ -28,7 +28,8 @@ PrintOutcome causeOf(ipp_status_t status);
 // One connection to the print service (libcups: CUPS_SERVER, client.conf)
 // whose waits end within its bounds. A slow answer is waited for as long as
 // the bounds allow; when they end, or the page is given up on, a watcher
-// shuts the connection's socket down, which ends any wait on it at once.
+// shuts the connection's socket down, which ends any wait on it at once, or
+// stops libcups' tries to make the connection.
 // Every call of libcups on the connection is a step(), which first bounds
 // libcups' own waits by the time left and puts the watcher on the socket
 // libcups uses now. A socket libcups makes afresh inside one of its calls
@@ -62,8 +63,10 @@ class Connection {
   // no answer came that could be read, as failure() then tells.
   Answer ask(ipp_t* request) const;
 
-  // Runs work of the program's own (making the page) on the page's time,
-  // with the service's clock held: the deadline moves by the time it took.
+  // Runs work of the program's own (making the page) with the page's clock
+  // held (its bounds'): the deadline moves by the time it takes, and the
+  // watcher does not cut the connection meanwhile, unless the page is given
+  // up on.
   void aside(const std::function<void()>& work);
 
   // The HTTP status of the service's last answer.
@@ -99,6 +102,8 @@ class Connection {
   // Written by the watcher and by libcups' callback, also on a const connection.
   mutable std::atomic<bool> cut_{false};
   mutable bool timedOut_ = false;
+  // Raised by the watcher, for libcups while it makes the connection.
+  alignas(std::atomic_ref<int>::required_alignment) int connectCancel_ = 0;
   std::thread watcher_;
 };
 

@@ -53,7 +53,7 @@ PrintResult carryOut(PrintJob& job, const StopFlag& ending) {
       break;
   }
   // The page's time on the service starts now, whatever the pages before it took.
-  const SpoolerBounds bounds{std::chrono::steady_clock::now() + job.serviceWait, &job.abandoned, &ending};
+  const SpoolerBounds bounds{std::chrono::steady_clock::now() + job.serviceWait, &job.clock, &job.abandoned, &ending};
   return printOnDefaultPrinter(*job.picture, job.title, bounds, job.sent);
 }
 

@@ -130,7 +130,7 @@ QPageLayout pageOn(const Connection& connection, cups_dest_t* dest, cups_dinfo_t
 // Clearing up after a page, on a connection of its own (the page's may be
 // stuck in the middle of a request) and with a little time of its own.
 SpoolerBounds clearingUp(const SpoolerBounds& page) {
-  return {Clock::now() + (page.programEnding() ? kClearUpWaitAtEnd : kClearUpWait), nullptr, nullptr};
+  return {Clock::now() + (page.programEnding() ? kClearUpWaitAtEnd : kClearUpWait), nullptr, nullptr, nullptr};
 }
 
 // Cancels a job over a connection at hand.

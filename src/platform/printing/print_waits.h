@@ -25,6 +25,10 @@ inline constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 // a busy computer's lateness, before it tells the user at last.
 inline constexpr std::chrono::milliseconds kWatchdogMargin{2000};
 
+// How often the watchdog looks again at a page while it is being made, its
+// clock standing still.
+inline constexpr std::chrono::milliseconds kWatchdogLooksAgain{100};
+
 // At the end of the program: how long pages on their way may still go out,
 // then how long the print thread has to notice the end once it is told; the
 // two within what finishPrinting() promises.

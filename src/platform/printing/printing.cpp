@@ -46,6 +46,9 @@ struct PageOnItsWay {
   std::shared_ptr<PrintJob> job;
   QPointer<QWidget> teller;
   std::chrono::milliseconds noticeWait;
+  // From the page's turn on: when the watchdog tells the user, on the
+  // page's clock.
+  std::chrono::steady_clock::time_point noticeDue;
 };
 
 void tell(const PrintResult& result, QWidget* teller) {
@@ -117,12 +120,31 @@ void giveUp(std::uint64_t id) {
   tell({sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}}, page->teller);
 }
 
+// The watchdog's look at a page on its way: once the page's notice wait is
+// over on its clock (which stands still while the page is made), the page
+// is given up on; until then the watchdog looks again when it is due.
+void watch(std::uint64_t id) {
+  using Clock = std::chrono::steady_clock;
+  const auto page = printing().onTheirWay.find(id);
+  if (page == printing().onTheirWay.end()) return;
+  const Clock::time_point due = page->second.job->clock.moved(page->second.noticeDue);
+  const Clock::time_point now = Clock::now();
+  if (due <= now) {
+    giveUp(id);
+    return;
+  }
+  const auto left = due == Clock::time_point::max() ? kWatchdogLooksAgain
+                                                    : std::chrono::ceil<std::chrono::milliseconds>(due - now);
+  QTimer::singleShot(left, QCoreApplication::instance(), [id] { watch(id); });
+}
+
 // A page's turn has come: from now on the user hears of it within its
 // notice wait, whatever the service does.
 void watchTurn(std::uint64_t id) {
   const auto page = printing().onTheirWay.find(id);
   if (page == printing().onTheirWay.end()) return;
-  QTimer::singleShot(page->second.noticeWait, QCoreApplication::instance(), [id] { giveUp(id); });
+  page->second.noticeDue = std::chrono::steady_clock::now() + page->second.noticeWait;
+  watch(id);
 }
 
 // Runs on the user-interface thread, from a print thread.
@@ -154,7 +176,7 @@ void printForm(const Form& form, const Form* teller) {
   job->title = form.caption();
   job->serviceWait = waits().service;
   printing().onTheirWay.emplace(job->id,
-                                PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWaitOf(waits())});
+                                PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWaitOf(waits()), {}});
   queue().submit(std::move(job));
 }
 
