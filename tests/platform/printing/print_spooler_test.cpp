@@ -195,6 +195,8 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
     QString service;
     QByteArray chosenPrinter;
     PrintOutcome told;
+    // The user's settings ask for an encrypted connection.
+    bool encrypted = false;
   };
   const std::vector<Case> cases = {
       {"no service", folder.filePath("no-such-service.sock"), {}, PrintOutcome::NoService},
@@ -214,6 +216,9 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
       // libcups tries a fresh connection, asking it to switch to TLS.
       {"a service that wants an encrypted connection", answering(Answer::Http, 426), {},
        PrintOutcome::EncryptionWanted},
+      // The switch fails, and leaves no answer behind but the wish.
+      {"a scheduler that cannot give the encryption the user's settings ask for", scheduler.socket(), {},
+       PrintOutcome::EncryptionWanted, true},
       {"a service with no printer", empty.socket(), {}, PrintOutcome::NoPrinter},
       {"a service with printers but no default", noDefault.socket(), {}, PrintOutcome::NoDefaultPrinter},
       {"a default the user chose and the service lacks", scheduler.socket(), "Nowhere", PrintOutcome::MissingPrinter},
@@ -227,7 +232,12 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const UsingPrintService service(c.service, c.chosenPrinter);
+    // libcups reads the user's settings once a thread: the row gets a print
+    // thread of its own.
+    if (c.encrypted) platform::finishPrinting();
+    const ScopedEnv encryption("CUPS_ENCRYPTION", c.encrypted ? QByteArray("Required") : QByteArray());
     printExpectingNotice(c.told);
+    if (c.encrypted) platform::finishPrinting();
     if (!c.chosenPrinter.isEmpty() && !messages.isEmpty()) {
       EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.chosenPrinter))) << messages.front().toStdString();
     }
