@@ -301,6 +301,26 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
   EXPECT_EQ(captions(maker->Card1Letter), cards);
 }
 
+// A server that drops off the network once it has made the page's job
+// holds the page in a wait no bound of the connection reaches (libcups
+// connecting to it afresh, to send the page): the watchdog tells the user,
+// at the notice wait, that the page may have been printed, for it was on
+// its way.
+TEST_F(PrintSpoolerTest, AServiceThatCannotBeReachedAgainOnceThePageIsOnItsWayIsToldByTheWatchdog) {
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+  RelayThatDropsOffAfter relay(scheduler.socket(), IPP_OP_CREATE_JOB);
+  ASSERT_TRUE(relay.listening());
+  const UsingPrintService service(relay.address(), "Cards");
+  open();
+  QElapsedTimer sinceClick;
+  sinceClick.start();
+  printExpectingNotice(PrintOutcome::MaybePrinted);
+  EXPECT_TRUE(relay.droppedOff());
+  EXPECT_GE(sinceClick.elapsed(), platform::noticeWaitOf(kWaits).count());
+}
+
 // Leaving the card maker and ending the program while a page waits on a
 // service that never answers: nothing is told to windows that are gone, and
 // the end comes in about two seconds.
