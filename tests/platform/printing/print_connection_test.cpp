@@ -15,6 +15,7 @@
 
 #include "platform/printing/print_connection.h"
 #include "print_services.h"
+#include "support/waking.h"
 
 using namespace cards_testing;
 using namespace std::chrono_literals;
@@ -33,7 +34,8 @@ void whileServicesAnswer(Work work) {
     work();
     done = true;
   });
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  const Waking waking;
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   thread.join();
 }
 

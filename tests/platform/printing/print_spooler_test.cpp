@@ -283,8 +283,11 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
   // of a second a busy machine takes to tick or to pack a picture.
   bool tickedWhileWaiting = false;
   QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() > 0; });
-  while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() > 0)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  {
+    const Waking waking;
+    while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() > 0)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
   EXPECT_GT(platform::printsOnTheirWay(), 0) << "the pictures were held at full size until every page was told";
   ASSERT_TRUE(waitForPrints());
   platform::setPrintNotice(recording);
