@@ -140,9 +140,9 @@ void Connection::aside(const std::function<void()>& work) {
   else work();
 }
 
-PrintOutcome Connection::failure(http_status_t answered) const {
+PrintOutcome Connection::failure(http_status_t status) const {
   if (!http_) return PrintOutcome::NoService;
-  if (const std::optional<PrintOutcome> told = toldOverHttp(answered)) {
+  if (const std::optional<PrintOutcome> told = toldOverHttp(status)) {
     // A switch to encryption that could not be made leaves no answer behind
     // but the wish.
     if (*told == PrintOutcome::NoService && httpGetEncryption(http_) != HTTP_ENCRYPTION_IF_REQUESTED &&

@@ -78,7 +78,7 @@ class Connection {
   // answer at all (silence, a hang-up, nonsense).
   PrintOutcome failure() const { return failure(answered()); }
   // The same for the HTTP status a step returned.
-  PrintOutcome failure(http_status_t answered) const;
+  PrintOutcome failure(http_status_t status) const;
 
  private:
   static int keepWaiting(http_t*, void* self);
