@@ -17,7 +17,7 @@ struct PrintWaits {
 
 // How long clearing up after a page that got no answer (asking what became
 // of it, taking an unfinished job off the queue) may take, beyond the
-// page's own wait; and as much when the program is ending.
+// page's own wait; and far less, the second, when the program is ending.
 inline constexpr std::chrono::milliseconds kClearUpWait{5000};
 inline constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 
