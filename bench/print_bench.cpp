@@ -26,6 +26,7 @@
 #include "cards/print_cards_alphabet.h"
 #include "platform/forms.h"
 #include "platform/printing/printing.h"
+#include "platform/printing/print_test_hooks.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "cards/print_cards_alphabet.h"
 #include "cards/print_out_cards_v1.h"
 #include "platform/printing/printing.h"
+#include "platform/printing/print_test_hooks.h"
+#include "support/waking.h"
 #include "support/window_test.h"
 
 namespace cards_testing {
@@ -55,8 +57,9 @@ class CardMakerTest : public testing_support::WindowTest {
   // notices are in `notices`); false if that took longer than `limitMs`.
   static bool waitForPrints(int limitMs = 40000) {
     const QDeadlineTimer deadline(limitMs);
+    const Waking waking;
     while (platform::printsOnTheirWay() > 0 && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return platform::printsOnTheirWay() == 0;
   }
 

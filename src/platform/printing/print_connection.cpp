@@ -13,11 +13,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The least time a wait is given, in seconds: libcups takes no zero.
+// The least and the most time a wait of libcups' is given, in seconds:
+// libcups takes no zero, and counts a wait in milliseconds in an int. A
+// longer wait is given again at its end, by keepWaiting().
 constexpr double kLeastWait = 0.01;
+constexpr double kMostWait = 60.0;
 
 double secondsUntil(Clock::time_point deadline) {
-  return std::max(kLeastWait, std::chrono::duration<double>(deadline - Clock::now()).count());
+  if (deadline == Clock::time_point::max()) return kMostWait;
+  return std::clamp(std::chrono::duration<double>(deadline - Clock::now()).count(), kLeastWait, kMostWait);
 }
 
 // What an HTTP answer in place of the IPP one says, where it says anything:
@@ -71,20 +75,19 @@ PrintOutcome causeOf(ipp_status_t status) {
 
 Connection::Connection(const SpoolerBounds& bounds) : bounds_(bounds) {
   if (gaveUp()) return;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.deadline - Clock::now()).count();
+  // The watcher is there from the start: making the connection is a wait
+  // too, which its cancel flag ends.
+  watcher_ = std::thread(&Connection::watch, this);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bounds_.due() - Clock::now()).count();
   // Encryption, where the user's settings ask for it, is switched on once
   // the waits are bounded and watched: its handshake is a wait too.
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                       static_cast<int>(std::clamp<long long>(left, 1, 60000)), nullptr);
+                       static_cast<int>(std::clamp<long long>(left, 1, 60000)), &connectCancel_);
   if (!http_) return;
-  followSocket();
-  boundWaits();
-  watcher_ = std::thread(&Connection::watch, this);
+  armWaits();
   if (const http_encryption_t wanted = cupsEncryption();
-      wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS) {
-    httpEncryption(http_, wanted);
-    followSocket();
-  }
+      wanted == HTTP_ENCRYPTION_REQUIRED || wanted == HTTP_ENCRYPTION_ALWAYS)
+    step([wanted](http_t* http) { return httpEncryption(http, wanted); });
 }
 
 Connection::~Connection() {
@@ -95,9 +98,7 @@ Connection::~Connection() {
 }
 
 bool Connection::gaveUp() const {
-  followSocket();
-  boundWaits();
-  return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.deadline;
+  return cut_ || timedOut_ || bounds_.unwanted() || Clock::now() >= bounds_.due();
 }
 
 namespace {
@@ -110,12 +111,17 @@ bool sameSocket(int a, int b) {
 
 }  // namespace
 
+void Connection::armWaits() const {
+  followSocket();
+  boundWaits();
+}
+
 void Connection::boundWaits() const {
   // Each wait may last as long as the page may still wait: the watcher ends
   // it sooner when the page is given up on, and a wait it cannot end (on a
   // socket libcups made inside one of its calls) ends at the deadline as it
   // stands now.
-  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.deadline), &Connection::keepWaiting, const_cast<Connection*>(this));
+  if (http_) httpSetTimeout(http_, secondsUntil(bounds_.due()), &Connection::keepWaiting, const_cast<Connection*>(this));
 }
 
 void Connection::followSocket() const {
@@ -130,15 +136,13 @@ void Connection::followSocket() const {
 }
 
 void Connection::aside(const std::function<void()>& work) {
-  const auto started = Clock::now();
-  work();
-  moveDeadline(bounds_.deadline, bounds_.deadline + (Clock::now() - started));
-  boundWaits();
+  if (bounds_.clock) bounds_.clock->holdWhile(work);
+  else work();
 }
 
-PrintOutcome Connection::failure(http_status_t answered) const {
+PrintOutcome Connection::failure(http_status_t status) const {
   if (!http_) return PrintOutcome::NoService;
-  if (const std::optional<PrintOutcome> told = toldOverHttp(answered)) {
+  if (const std::optional<PrintOutcome> told = toldOverHttp(status)) {
     // A switch to encryption that could not be made leaves no answer behind
     // but the wish.
     if (*told == PrintOutcome::NoService && httpGetEncryption(http_) != HTTP_ENCRYPTION_IF_REQUESTED &&
@@ -149,18 +153,26 @@ PrintOutcome Connection::failure(http_status_t answered) const {
   return causeOf(cupsLastError());
 }
 
-Answer Connection::ask(ipp_t* request) const { return Answer(cupsDoRequest(http_, request, "/")); }
+Answer Connection::ask(ipp_t* request) const {
+  return Answer(step([request](http_t* http) { return cupsDoRequest(http, request, "/"); }));
+}
 
 int Connection::keepWaiting(http_t*, void* self) {
   auto* connection = static_cast<Connection*>(self);
-  if (!connection->gaveUp()) return 1;
+  if (!connection->gaveUp()) {
+    // Waits on for the time now left.
+    connection->boundWaits();
+    return 1;
+  }
   connection->timedOut_ = true;
   return 0;
 }
 
 void Connection::watch() {
-  waitUntilStopped(bounds_.deadline, [this] { return closing_.raised() || bounds_.unwanted(); });
+  waitUntilStopped([this] { return bounds_.due(); }, [this] { return closing_.raised() || bounds_.unwanted(); });
   if (closing_.raised()) return;
+  // libcups looks at the flag between its tries to connect.
+  std::atomic_ref<int>(connectCancel_).store(1);
   const std::lock_guard lock(socketMutex_);
   cut_ = true;
   if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);

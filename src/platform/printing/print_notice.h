@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "printing.h"
+#include "print_outcome.h"
 
 class QWidget;
 

@@ -10,6 +10,7 @@
 
 #include "print_page.h"
 #include "print_spooler.h"
+#include "print_waits.h"
 
 namespace platform {
 
@@ -35,9 +36,6 @@ struct PrintQueue::Shared {
 
 namespace {
 
-// How long the thread has to notice the end once it is told.
-constexpr std::chrono::milliseconds kEndWait{500};
-
 PrintOutcome writePdfFile(const PrintJob& job) {
   const QByteArray pdf = pdfPage(job.picture->take(), usualPageLayout(), job.title);
   QFile file(job.target.pdfFile);
@@ -55,7 +53,7 @@ PrintResult carryOut(PrintJob& job, const StopFlag& ending) {
       break;
   }
   // The page's time on the service starts now, whatever the pages before it took.
-  const SpoolerBounds bounds{std::chrono::steady_clock::now() + job.serviceWait, &job.abandoned, &ending};
+  const SpoolerBounds bounds{std::chrono::steady_clock::now() + job.serviceWait, &job.clock, &job.abandoned, &ending};
   return printOnDefaultPrinter(*job.picture, job.title, bounds, job.sent);
 }
 

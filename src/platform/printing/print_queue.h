@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "page_picture.h"
-#include "printing.h"
+#include "print_outcome.h"
+#include "print_target.h"
+#include "spooler_bounds.h"
 #include "stop_flag.h"
 
 namespace platform {
@@ -20,8 +22,10 @@ struct PrintJob {
   PrintTarget target;
   std::shared_ptr<PagePicture> picture;
   QString title;
-  // How long the page may wait on the print service, from its turn.
+  // How long the page may wait on the print service, from its turn, on its
+  // own clock (held while the page is made).
   std::chrono::milliseconds serviceWait{0};
+  PageClock clock;
   // Raised once nobody waits for the page any more: it is not sent, or no
   // further, and its outcome is not reported.
   StopFlag abandoned;

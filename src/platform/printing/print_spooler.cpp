@@ -10,14 +10,15 @@
 #include <cups/cups.h>
 
 #include "chosen_printer.h"
+#include "print_connection.h"
 #include "print_page.h"
+#include "print_waits.h"
 
 namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds kClearUpWaitAtEnd{300};
 // The document goes out in pieces of this size.
 constexpr qsizetype kWriteSize = 64 * 1024;
 
@@ -63,11 +64,11 @@ std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutc
   return std::nullopt;
 }
 
-// Whether the service has the printer, by its own answer: Printed if it has.
-// `now` becomes the time on the service's clock, where it tells it, and
-// `uri` the printer's address as the service gives it.
-PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool chosenByUser, std::time_t& now,
-                      QByteArray& uri) {
+// Why the service does not have the printer, by its own answer; none if it
+// has it. `now` becomes the time on the service's clock, where it tells it,
+// and `uri` the printer's address as the service gives it.
+std::optional<PrintOutcome> whyPrinterIsNotThere(const Connection& connection, const QByteArray& name,
+                                                 bool chosenByUser, std::time_t& now, QByteArray& uri) {
   char asked[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, asked, sizeof asked, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                    name.constData());
@@ -84,7 +85,7 @@ PrintOutcome askAbout(const Connection& connection, const QByteArray& name, bool
   if (ipp_attribute_t* given = ippFindAttribute(answer.get(), "printer-uri-supported", IPP_TAG_URI)) {
     if (const char* text = ippGetString(given, 0, nullptr); text && *text) uri = text;
   }
-  if (succeeded(status)) return PrintOutcome::Printed;
+  if (succeeded(status)) return std::nullopt;
   if (status == IPP_STATUS_ERROR_NOT_FOUND) return chosenByUser ? PrintOutcome::MissingPrinter : PrintOutcome::NoPrinter;
   return causeOf(status);
 }
@@ -106,19 +107,22 @@ std::unique_ptr<cups_dest_t, DestFree> destination(const QByteArray& name, const
 // The paper pages go on: the one named for the printer in the user's
 // options, else the printer's default (asked by name, since libcups' own
 // default lookup can name another than the printer reports).
-QByteArray paperName(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+QByteArray paperName(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info) {
   if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options)) return chosen;
-  ipp_attribute_t* printerDefault = cupsFindDestDefault(http, dest, info, "media");
+  ipp_attribute_t* printerDefault =
+      connection.step([&](http_t* http) { return cupsFindDestDefault(http, dest, info, "media"); });
   const char* name = printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
   return name ? QByteArray(name) : QByteArray();
 }
 
 // The size and margins of that paper, or the usual page if the printer
 // cannot tell.
-QPageLayout pageOn(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& paper) {
+QPageLayout pageOn(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& paper) {
   cups_size_t size{};
-  const bool known = paper.isEmpty() ? cupsGetDestMediaDefault(http, dest, info, 0, &size)
-                                     : cupsGetDestMediaByName(http, dest, info, paper.constData(), 0, &size);
+  const bool known = connection.step([&](http_t* http) {
+    return paper.isEmpty() ? cupsGetDestMediaDefault(http, dest, info, 0, &size)
+                           : cupsGetDestMediaByName(http, dest, info, paper.constData(), 0, &size);
+  });
   if (!known) return usualPageLayout();
   return pageLayoutOf(size.width, size.length, size.left, size.bottom, size.right, size.top);
 }
@@ -126,30 +130,35 @@ QPageLayout pageOn(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QB
 // Clearing up after a page, on a connection of its own (the page's may be
 // stuck in the middle of a request) and with a little time of its own.
 SpoolerBounds clearingUp(const SpoolerBounds& page) {
-  return {Clock::now() + (page.programEnding() ? kClearUpWaitAtEnd : kClearUpWait), nullptr, nullptr};
+  return {Clock::now() + (page.programEnding() ? kClearUpWaitAtEnd : kClearUpWait), nullptr, nullptr, nullptr};
 }
 
-void cancelJob(http_t* http, cups_dest_t* dest, int job) { cupsCancelJob2(http, dest->name, job, 0); }
+// Cancels a job over a connection at hand.
+void cancelJobOver(const Connection& connection, cups_dest_t* dest, int job) {
+  connection.step([&](http_t* http) { return cupsCancelJob2(http, dest->name, job, 0); });
+}
 
-// Takes an unfinished job off the queue again.
-void cancelJob(cups_dest_t* dest, int job, const SpoolerBounds& page) {
+// Takes an unfinished job off the queue again, in the clearing up after the
+// page: on a connection of its own, with its own time.
+void clearUpJob(cups_dest_t* dest, int job, const SpoolerBounds& page) {
   const Connection connection(clearingUp(page));
-  if (connection.http()) cancelJob(connection.http(), dest, job);
+  if (connection.connected()) cancelJobOver(connection, dest, job);
 }
 
 // A job asked for whose answer never came may have been made all the same:
 // this user's job of that title, made since the asking (on the service's
-// clock) and still without a document, is taken off the queue.
-void cancelUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t asked, const SpoolerBounds& page) {
+// clock) and still without a document, is taken off the queue, in the
+// clearing up after the page.
+void clearUpUnansweredJob(cups_dest_t* dest, const QByteArray& title, std::time_t asked, const SpoolerBounds& page) {
   const Connection connection(clearingUp(page));
-  if (!connection.http()) return;
+  if (!connection.connected()) return;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(connection.http(), &jobs, dest->name, 1, CUPS_WHICHJOBS_ACTIVE);
+  const int count =
+      connection.step([&](http_t* http) { return cupsGetJobs2(http, &jobs, dest->name, 1, CUPS_WHICHJOBS_ACTIVE); });
   for (int i = 0; i < count; ++i) {
     const cups_job_t& job = jobs[i];
     const bool empty = job.size == 0 && (job.state == IPP_JSTATE_HELD || job.state == IPP_JSTATE_PENDING);
-    if (empty && job.creation_time >= asked && job.title && title == job.title)
-      cancelJob(connection.http(), dest, job.id);
+    if (empty && job.creation_time >= asked && job.title && title == job.title) cancelJobOver(connection, dest, job.id);
   }
   cupsFreeJobs(count, jobs);
 }
@@ -191,12 +200,12 @@ JobHolds whatJobHolds(const Connection& connection, int job) {
 // without it is cancelled.
 PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) {
   const Connection connection(clearingUp(page));
-  if (!connection.http()) return {PrintOutcome::MaybePrinted, {}};
+  if (!connection.connected()) return {PrintOutcome::MaybePrinted, {}};
   switch (whatJobHolds(connection, job)) {
     case JobHolds::Page:
       return {PrintOutcome::Printed, {}};
     case JobHolds::NoPage:
-      cancelJob(connection.http(), dest, job);
+      cancelJobOver(connection, dest, job);
       return {PrintOutcome::NoService, {}};
     case JobHolds::Stopped:
       return {PrintOutcome::JobStopped, {}};
@@ -208,20 +217,21 @@ PrintResult afterSilence(cups_dest_t* dest, int job, const SpoolerBounds& page) 
 
 PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, int job,
                          const QByteArray& title, const QByteArray& pdf, std::atomic<bool>& sent) {
-  http_t* http = connection.http();
   sent = true;
-  http_status_t status = cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
+  http_status_t status = connection.step([&](http_t* http) {
+    return cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
+  });
   qsizetype at = 0;
   while (status == HTTP_STATUS_CONTINUE && at < pdf.size() && !connection.gaveUp()) {
     const auto length = static_cast<size_t>(std::min(kWriteSize, pdf.size() - at));
-    status = cupsWriteRequestData(http, pdf.constData() + at, length);
+    status = connection.step([&](http_t* http) { return cupsWriteRequestData(http, pdf.constData() + at, length); });
     at += static_cast<qsizetype>(length);
   }
   if (status == HTTP_STATUS_CONTINUE && at < pdf.size()) {
     // Given up on part way: finishing the request would hand the service a
     // page cut short as if it were whole.
-    httpShutdown(http);
-    cancelJob(dest, job, connection.bounds());
+    connection.step(httpShutdown);
+    clearUpJob(dest, job, connection.bounds());
     return {PrintOutcome::NoService, {}};
   }
   PrintOutcome outcome = PrintOutcome::NoService;
@@ -230,8 +240,8 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
     // page part way may answer and close while it is still being sent. A
     // connection that closed with no answer leaves libcups' last status
     // behind: only an answer that came counts.
-    const ipp_status_t answered = cupsFinishDestDocument(http, dest, info);
-    if (status == HTTP_STATUS_CONTINUE && httpGetStatus(http) == HTTP_STATUS_OK && succeeded(answered))
+    const ipp_status_t answered = connection.step([&](http_t* http) { return cupsFinishDestDocument(http, dest, info); });
+    if (status == HTTP_STATUS_CONTINUE && connection.answered() == HTTP_STATUS_OK && succeeded(answered))
       return {PrintOutcome::Printed, {}};
     outcome = connection.failure();
   } else {
@@ -240,7 +250,7 @@ PrintResult sendDocument(const Connection& connection, cups_dest_t* dest, cups_d
   }
   // No answer: the service may have the page all the same.
   if (outcome == PrintOutcome::NoService) return afterSilence(dest, job, connection.bounds());
-  cancelJob(dest, job, connection.bounds());
+  clearUpJob(dest, job, connection.bounds());
   return {outcome, {}};
 }
 
@@ -253,8 +263,7 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   cupsSetServer(nullptr);
   cupsSetPasswordCB2(noPassword, nullptr);
   Connection connection(bounds);
-  http_t* http = connection.http();
-  if (!http) return {PrintOutcome::NoService, {}};
+  if (!connection.connected()) return {PrintOutcome::NoService, {}};
 
   // The printer: the one the user chose, else the service's own default, and
   // the service must say it has it.
@@ -270,21 +279,22 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   const QString printer = QString::fromUtf8(name);
   QByteArray uri;
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
-  if (const PrintOutcome known = askAbout(connection, name, chosen.has_value(), serviceNow, uri);
-      known != PrintOutcome::Printed)
-    return {known, printer};
+  if (const std::optional<PrintOutcome> missing =
+          whyPrinterIsNotThere(connection, name, chosen.has_value(), serviceNow, uri))
+    return {*missing, printer};
 
   const std::unique_ptr<cups_dest_t, DestFree> dest = destination(name, chosen ? chosen->instance : QByteArray(), uri);
   if (!dest) return {PrintOutcome::Failed, printer};
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
-  const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
+  const std::unique_ptr<cups_dinfo_t, InfoFree> info(
+      connection.step([&](http_t* http) { return cupsCopyDestInfo(http, dest.get()); }));
   if (!info) return {connection.failure(), printer};
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
 
   // The full-size picture is held only for as long as the page is being
   // made, which is the program's own time, not the service's.
-  const QByteArray paper = paperName(http, dest.get(), info.get());
-  const QPageLayout layout = pageOn(http, dest.get(), info.get(), paper);
+  const QByteArray paper = paperName(connection, dest.get(), info.get());
+  const QPageLayout layout = pageOn(connection, dest.get(), info.get(), paper);
   QByteArray pdf;
   connection.aside([&] { pdf = pdfPage(picture.take(), layout, title); });
   if (pdf.isEmpty()) return {PrintOutcome::Failed, printer};
@@ -297,17 +307,18 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   // What the service's clock said a moment ago, with a second to spare.
   const std::time_t asked = serviceNow - 1;
   int job = 0;
-  const ipp_status_t made =
-      cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
+  const ipp_status_t made = connection.step([&](http_t* http) {
+    return cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(), optionCount, options);
+  });
   cupsFreeOptions(optionCount, options);
   if (job <= 0 || !succeeded(made)) {
     const PrintOutcome outcome = connection.failure();
-    if (job > 0) cancelJob(dest.get(), job, bounds);
-    else if (outcome == PrintOutcome::NoService) cancelUnansweredJob(dest.get(), jobTitle, asked, bounds);
+    if (job > 0) clearUpJob(dest.get(), job, bounds);
+    else if (outcome == PrintOutcome::NoService) clearUpUnansweredJob(dest.get(), jobTitle, asked, bounds);
     return {outcome, printer};
   }
   if (connection.gaveUp()) {
-    cancelJob(dest.get(), job, bounds);
+    clearUpJob(dest.get(), job, bounds);
     return {PrintOutcome::NoService, printer};
   }
   PrintResult result = sendDocument(connection, dest.get(), info.get(), job, jobTitle, pdf, sent);

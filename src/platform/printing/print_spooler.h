@@ -5,15 +5,10 @@
 #include <chrono>
 
 #include "page_picture.h"
-#include "print_connection.h"
-#include "printing.h"
+#include "print_outcome.h"
+#include "spooler_bounds.h"
 
 namespace platform {
-
-// How long clearing up after a page that got no answer (asking what became
-// of it, taking an unfinished job off the queue) may take, beyond the
-// page's own wait; far less when the program is ending.
-inline constexpr std::chrono::milliseconds kClearUpWait{5000};
 
 // Sends a picture as one PDF page, on the default printer's own paper, to the
 // default printer of the print service (libcups: CUPS_SERVER, client.conf;

@@ -15,7 +15,8 @@
 #include "platform/form.h"
 #include "print_notice.h"
 #include "print_queue.h"
-#include "print_spooler.h"
+#include "print_test_hooks.h"
+#include "print_waits.h"
 
 namespace platform {
 namespace {
@@ -24,9 +25,6 @@ namespace {
 // page is sharp at the size of a sheet of paper.
 constexpr qreal kPrintPixelRatio = 3.0;
 constexpr std::chrono::seconds kGiveBackMemoryAfter{3};
-// How long pages on their way may still go out when the program ends.
-constexpr std::chrono::milliseconds kGraceAtEnd{1500};
-constexpr std::chrono::seconds kWatchdogMargin{2};
 
 PrintWaits& waits() {
   static PrintWaits instance;
@@ -48,6 +46,9 @@ struct PageOnItsWay {
   std::shared_ptr<PrintJob> job;
   QPointer<QWidget> teller;
   std::chrono::milliseconds noticeWait;
+  // From the page's turn on: when the watchdog tells the user, on the
+  // page's clock.
+  std::chrono::steady_clock::time_point noticeDue;
 };
 
 void tell(const PrintResult& result, QWidget* teller) {
@@ -119,12 +120,31 @@ void giveUp(std::uint64_t id) {
   tell({sent ? PrintOutcome::MaybePrinted : PrintOutcome::NoService, {}}, page->teller);
 }
 
+// The watchdog's look at a page on its way: once the page's notice wait is
+// over on its clock (which stands still while the page is made), the page
+// is given up on; until then the watchdog looks again when it is due.
+void watch(std::uint64_t id) {
+  using Clock = std::chrono::steady_clock;
+  const auto page = printing().onTheirWay.find(id);
+  if (page == printing().onTheirWay.end()) return;
+  const Clock::time_point due = page->second.job->clock.moved(page->second.noticeDue);
+  const Clock::time_point now = Clock::now();
+  if (due <= now) {
+    giveUp(id);
+    return;
+  }
+  const auto left = due == Clock::time_point::max() ? kWatchdogLooksAgain
+                                                    : std::chrono::ceil<std::chrono::milliseconds>(due - now);
+  QTimer::singleShot(left, QCoreApplication::instance(), [id] { watch(id); });
+}
+
 // A page's turn has come: from now on the user hears of it within its
 // notice wait, whatever the service does.
 void watchTurn(std::uint64_t id) {
   const auto page = printing().onTheirWay.find(id);
   if (page == printing().onTheirWay.end()) return;
-  QTimer::singleShot(page->second.noticeWait, QCoreApplication::instance(), [id] { giveUp(id); });
+  page->second.noticeDue = std::chrono::steady_clock::now() + page->second.noticeWait;
+  watch(id);
 }
 
 // Runs on the user-interface thread, from a print thread.
@@ -155,9 +175,8 @@ void printForm(const Form& form, const Form* teller) {
   printing().packer->submit(job->picture);
   job->title = form.caption();
   job->serviceWait = waits().service;
-  // The watchdog leaves the page its whole wait and its clearing up.
-  const auto noticeWait = std::max(waits().notice, waits().service + kClearUpWait + kWatchdogMargin);
-  printing().onTheirWay.emplace(job->id, PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWait});
+  printing().onTheirWay.emplace(job->id,
+                                PageOnItsWay{job, (teller ? teller : &form)->topLevel(), noticeWaitOf(waits()), {}});
   queue().submit(std::move(job));
 }
 
@@ -172,57 +191,6 @@ void finishPrinting() {
 }
 
 PrintWaits setPrintWaits(PrintWaits replacement) { return std::exchange(waits(), replacement); }
-
-// Short lines, so that the box shows each on one line.
-QString printMessage(const PrintResult& result) {
-  switch (result.outcome) {
-    case PrintOutcome::NoPrinter:
-      return QStringLiteral("No printer is set up, so nothing was printed.\n"
-                            "Set up a printer, then print again.");
-    case PrintOutcome::NoDefaultPrinter:
-      return QStringLiteral("No printer is chosen as the default\n"
-                            "on this computer, so nothing was printed.\n"
-                            "Choose a default printer, then print again.");
-    case PrintOutcome::MissingPrinter:
-      return QStringLiteral("The default printer chosen on this computer,\n"
-                            "\"%1\", is not there,\n"
-                            "so nothing was printed.\n"
-                            "Choose a printer that is set up, then print again.")
-          .arg(result.printer);
-    case PrintOutcome::NoService:
-      return QStringLiteral("The print service is not running\n"
-                            "or does not answer, so nothing was printed.\n"
-                            "Check that printing works on this computer,\n"
-                            "then print again.");
-    case PrintOutcome::MaybePrinted:
-      return QStringLiteral("The print service stopped answering\n"
-                            "once it had the page,\n"
-                            "so the page may have been printed.\n"
-                            "Look at the printer before you print again.");
-    case PrintOutcome::PasswordWanted:
-      return QStringLiteral("The print service asks for a password,\n"
-                            "which this program cannot give,\n"
-                            "so nothing was printed.\n"
-                            "Ask whoever looks after the printer\n"
-                            "to let this computer print.");
-    case PrintOutcome::EncryptionWanted:
-      return QStringLiteral("The print service asks for an encrypted\n"
-                            "connection, which could not be made,\n"
-                            "so nothing was printed.\n"
-                            "Ask whoever looks after the printer\n"
-                            "to let this computer print.");
-    case PrintOutcome::JobStopped:
-      return QStringLiteral("The printer stopped the job,\n"
-                            "so the page was not printed.\n"
-                            "Check the printer, then print again.");
-    case PrintOutcome::Failed:
-    case PrintOutcome::Printed:
-      break;
-  }
-  return QStringLiteral("The printer did not take the page,\n"
-                        "so nothing was printed.\n"
-                        "Check the printer, then print again.");
-}
 
 PrintTarget setPrintTarget(PrintTarget where) { return std::exchange(target(), std::move(where)); }
 

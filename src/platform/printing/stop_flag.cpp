@@ -27,19 +27,22 @@ void StopFlag::raise() {
   wakeUp().changed.notify_all();
 }
 
-bool waitUntilStopped(const std::chrono::steady_clock::time_point& deadline, const std::function<bool()>& stopped) {
+bool waitUntilStopped(const std::function<std::chrono::steady_clock::time_point()>& deadline,
+                      const std::function<bool()>& stopped) {
   std::unique_lock lock(wakeUp().mutex);
   while (!stopped()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    wakeUp().changed.wait_until(lock, deadline);
+    const auto until = deadline();
+    if (std::chrono::steady_clock::now() >= until) return false;
+    if (until == std::chrono::steady_clock::time_point::max()) wakeUp().changed.wait(lock);
+    else wakeUp().changed.wait_until(lock, until);
   }
   return true;
 }
 
-void moveDeadline(std::chrono::steady_clock::time_point& deadline, std::chrono::steady_clock::time_point to) {
+void wakeWaiters(const std::function<void()>& change) {
   {
     const std::lock_guard lock(wakeUp().mutex);
-    deadline = to;
+    change();
   }
   wakeUp().changed.notify_all();
 }

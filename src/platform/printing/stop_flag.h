@@ -18,12 +18,14 @@ class StopFlag {
   std::atomic<bool> raised_{false};
 };
 
-// Waits until `stopped()` holds, looked at again whenever a flag is raised
-// or a deadline moved, or until `deadline` (read afresh each time) has
-// passed. True if stopped.
-bool waitUntilStopped(const std::chrono::steady_clock::time_point& deadline, const std::function<bool()>& stopped);
+// Waits until `stopped()` holds, or until `deadline()` has passed; both
+// looked at again whenever a flag is raised or wakeWaiters() is called.
+// True if stopped.
+bool waitUntilStopped(const std::function<std::chrono::steady_clock::time_point()>& deadline,
+                      const std::function<bool()>& stopped);
 
-// Moves a deadline that waitUntilStopped may be waiting for.
-void moveDeadline(std::chrono::steady_clock::time_point& deadline, std::chrono::steady_clock::time_point to);
+// Makes a change that a waitUntilStopped() may be waiting on (a deadline
+// moved), and wakes whoever waits.
+void wakeWaiters(const std::function<void()>& change);
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 
 #include <cups/cups.h>
 
-#include "cards_fixture.h"
+#include "cards/cards_fixture.h"
 #include "platform/printing/page_picture.h"
 #include "print_services.h"
 
@@ -195,6 +195,8 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
     QString service;
     QByteArray chosenPrinter;
     PrintOutcome told;
+    // The user's settings ask for an encrypted connection.
+    bool encrypted = false;
   };
   const std::vector<Case> cases = {
       {"no service", folder.filePath("no-such-service.sock"), {}, PrintOutcome::NoService},
@@ -214,6 +216,9 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
       // libcups tries a fresh connection, asking it to switch to TLS.
       {"a service that wants an encrypted connection", answering(Answer::Http, 426), {},
        PrintOutcome::EncryptionWanted},
+      // The switch fails, and leaves no answer behind but the wish.
+      {"a scheduler that cannot give the encryption the user's settings ask for", scheduler.socket(), {},
+       PrintOutcome::EncryptionWanted, true},
       {"a service with no printer", empty.socket(), {}, PrintOutcome::NoPrinter},
       {"a service with printers but no default", noDefault.socket(), {}, PrintOutcome::NoDefaultPrinter},
       {"a default the user chose and the service lacks", scheduler.socket(), "Nowhere", PrintOutcome::MissingPrinter},
@@ -227,7 +232,12 @@ TEST_F(PrintSpoolerTest, AServiceThatCannotPrintIsToldByItsCauseAndTheCardsStay)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const UsingPrintService service(c.service, c.chosenPrinter);
+    // libcups reads the user's settings once a thread: the row gets a print
+    // thread of its own.
+    if (c.encrypted) platform::finishPrinting();
+    const ScopedEnv encryption("CUPS_ENCRYPTION", c.encrypted ? QByteArray("Required") : QByteArray());
     printExpectingNotice(c.told);
+    if (c.encrypted) platform::finishPrinting();
     if (!c.chosenPrinter.isEmpty() && !messages.isEmpty()) {
       EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.chosenPrinter))) << messages.front().toStdString();
     }
@@ -273,8 +283,11 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
   // of a second a busy machine takes to tick or to pack a picture.
   bool tickedWhileWaiting = false;
   QTimer::singleShot(200, [&] { tickedWhileWaiting = platform::printsOnTheirWay() > 0; });
-  while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() > 0)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  {
+    const Waking waking;
+    while (platform::PagePicture::heldAtFullSize() > 0 && platform::printsOnTheirWay() > 0)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
   EXPECT_GT(platform::printsOnTheirWay(), 0) << "the pictures were held at full size until every page was told";
   ASSERT_TRUE(waitForPrints());
   platform::setPrintNotice(recording);
@@ -289,6 +302,26 @@ TEST_F(PrintSpoolerTest, AServiceThatNeverAnswersNeitherHoldsTheWindowsNorLeaves
   EXPECT_GT(silent.bytesRead(), 0);  // the page really waited on the service
   EXPECT_TRUE(maker->visible());
   EXPECT_EQ(captions(maker->Card1Letter), cards);
+}
+
+// A server that drops off the network once it has made the page's job
+// holds the page in a wait no bound of the connection reaches (libcups
+// connecting to it afresh, to send the page): the watchdog tells the user,
+// at the notice wait, that the page may have been printed, for it was on
+// its way.
+TEST_F(PrintSpoolerTest, AServiceThatCannotBeReachedAgainOnceThePageIsOnItsWayIsToldByTheWatchdog) {
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  ASSERT_TRUE(scheduler.addDefaultQueue(QStringLiteral("Cards")));
+  RelayThatDropsOffAfter relay(scheduler.socket(), IPP_OP_CREATE_JOB);
+  ASSERT_TRUE(relay.listening());
+  const UsingPrintService service(relay.address(), "Cards");
+  open();
+  QElapsedTimer sinceClick;
+  sinceClick.start();
+  printExpectingNotice(PrintOutcome::MaybePrinted);
+  EXPECT_TRUE(relay.droppedOff());
+  EXPECT_GE(sinceClick.elapsed(), platform::noticeWaitOf(kWaits).count());
 }
 
 // Leaving the card maker and ending the program while a page waits on a

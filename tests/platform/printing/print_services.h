@@ -20,6 +20,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -717,6 +718,88 @@ class SlowRelay {
   QString service_;
   std::chrono::milliseconds delay_;
   Hold hold_;
+  // Ends every handler before the sockets go.
+  QObject context_;
+};
+
+// Passes every connection on 127.0.0.1 on to a service until the service
+// has answered a request with the given operation code. That answer goes
+// on with "Connection: close", the connection is hung up, and from then on
+// every attempt to connect goes unanswered, as when a print server drops
+// off the network: the queue of connections waiting to be taken is full
+// (one, never taken), so the computer lets them go.
+class RelayThatDropsOffAfter {
+ public:
+  RelayThatDropsOffAfter(const QString& service, int operation) : service_(service), operation_(operation) {
+    server_.setListenBacklogSize(0);
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, &context_, [this] {
+      while (QTcpSocket* client = server_.nextPendingConnection()) relay(client);
+    });
+  }
+  bool listening() const { return server_.isListening(); }
+  // The address, as CUPS_SERVER takes it.
+  QString address() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+  bool droppedOff() const { return waiting_.state() == QAbstractSocket::ConnectedState; }
+
+ private:
+  struct Link {
+    QTcpSocket* client;
+    QLocalSocket* service;
+    HttpParts requests{false};
+    HttpParts answers{true};
+    QByteArray payload;  // the start of the request's body
+    bool last = false;   // the request being answered is the last one
+  };
+
+  void relay(QTcpSocket* client) {
+    auto* service = new QLocalSocket(client);
+    service->connectToServer(service_);
+    if (!service->waitForConnected(5000)) {
+      client->abort();
+      return;
+    }
+    auto link = std::make_shared<Link>(Link{client, service});
+    QObject::connect(client, &QTcpSocket::readyRead, &context_, [this, link] {
+      for (const HttpParts::Part& part : link->requests.feed(link->client->readAll())) {
+        if (part.header) link->payload.clear();
+        link->payload += part.payload;
+        if (part.last && link->payload.size() >= 4)
+          link->last = ((static_cast<unsigned char>(link->payload[2]) << 8) |
+                        static_cast<unsigned char>(link->payload[3])) == operation_;
+        link->service->write(part.bytes);
+      }
+    });
+    QObject::connect(service, &QLocalSocket::readyRead, &context_, [this, link] {
+      for (const HttpParts::Part& part : link->answers.feed(link->service->readAll())) {
+        // The answer ends with this part ("100 Continue" does not count).
+        const bool end = link->last && part.last && !(part.header && part.status / 100 == 1);
+        QByteArray bytes = part.bytes;
+        if (link->last && part.header && part.status >= 200)
+          bytes.replace("\r\n\r\n", "\r\nConnection: close\r\n\r\n");
+        if (end) dropOff();
+        link->client->write(bytes);
+        if (end) {
+          link->client->flush();
+          link->client->disconnectFromHost();
+        }
+      }
+    });
+    QObject::connect(client, &QTcpSocket::disconnected, &context_, [link] { link->service->disconnectFromServer(); });
+  }
+
+  // Takes no more connections, and fills the queue of those waiting.
+  void dropOff() {
+    if (droppedOff()) return;
+    server_.pauseAccepting();
+    waiting_.connectToHost(QHostAddress::LocalHost, server_.serverPort());
+    waiting_.waitForConnected(5000);
+  }
+
+  QTcpServer server_;
+  QString service_;
+  int operation_;
+  QTcpSocket waiting_;
   // Ends every handler before the sockets go.
   QObject context_;
 };
