@@ -21,7 +21,7 @@ constexpr qreal kUsualMarginMm = 6.35;
 // The paper of the user's locale (LC_ALL, else LC_PAPER, else LANG), as the
 // C library tells it; A4 where it tells none.
 QPageSize localePaper() {
-#ifdef _NL_PAPER_WIDTH
+#ifdef __GLIBC__
   if (const locale_t paper = ::newlocale(LC_PAPER_MASK, "", nullptr)) {
     // The C library gives the sizes in millimetres, as a number in place of the text.
     auto millimetres = [paper](nl_item item) {
