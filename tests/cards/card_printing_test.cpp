@@ -267,8 +267,9 @@ TEST_F(CardMakerTest, TheNextNoticeIsInSightWhateverBecameOfTheBox) {
 }
 
 // A key held down is no answer to the box: its repeats (as a key whose
-// release went astray repeats) would close every new box as it showed. A
-// key pressed afresh closes it.
+// release went astray repeats) would close every new box as it showed,
+// whether they are told as repeats or come, as on X, as a release and a
+// press at the same moment. A key pressed afresh closes it.
 TEST_F(CardMakerTest, AKeyHeldDownDoesNotCloseTheNotice) {
   open();
   platform::showPrintNotice(PrintOutcome::NoService, platform::printMessage({PrintOutcome::NoService, {}}),
@@ -278,15 +279,24 @@ TEST_F(CardMakerTest, AKeyHeldDownDoesNotCloseTheNotice) {
   ASSERT_EQ(shown.size(), 1u);
   const QPointer<QMessageBox> box(shown.front());
   QWidget* focus = box->focusWidget() ? box->focusWidget() : box.data();
-  for (int repeat = 0; repeat < 3; ++repeat) {
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(focus, &held);
+  auto send = [focus](QEvent::Type type, quint64 at, bool repeat) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+    key.setTimestamp(at);
+    QApplication::sendEvent(focus, &key);
+  };
+  for (quint64 at = 1000; at < 1120; at += 40) {
+    send(QEvent::KeyRelease, at, true);
+    send(QEvent::KeyPress, at, true);
+  }
+  for (quint64 at = 2000; at < 2120; at += 40) {
+    send(QEvent::KeyRelease, at, false);
+    send(QEvent::KeyPress, at, false);
   }
   settle();
   ASSERT_FALSE(box.isNull());
   EXPECT_TRUE(box->isVisible());
-  QKeyEvent pressed(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(focus, &pressed);
+  send(QEvent::KeyRelease, 3000, false);
+  send(QEvent::KeyPress, 3150, false);
   settle();
   EXPECT_TRUE(box.isNull() || !box->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

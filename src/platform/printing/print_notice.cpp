@@ -54,7 +54,7 @@ class NoticeBox : public QMessageBox {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        if (heldDown(*static_cast<QKeyEvent*>(event))) {
           event->accept();
           return true;
         }
@@ -66,7 +66,20 @@ class NoticeBox : public QMessageBox {
   }
 
  private:
+  // A repeat of a key held down. On X a repeat comes as a release and a
+  // press at the same moment, which Qt does not always tell as a repeat.
+  bool heldDown(const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return true;
+    if (key.type() == QEvent::KeyRelease) {
+      released_ = {key.key(), key.timestamp()};
+      return false;
+    }
+    return released_ == std::pair{key.key(), key.timestamp()};
+  }
+
   bool beenInSight_ = false;
+  // The key last released, and when.
+  std::pair<int, quint64> released_{Qt::Key_unknown, 0};
 };
 
 struct Notices {
