@@ -30,6 +30,8 @@ test_packages=(
   # and their tools (lpadmin, cupsreject, cupsdisable); poppler to read
   # printed pages back
   cups cups-client poppler-utils
+  # localedef and the locale sources, for a locale of the tests' own
+  locales
 )
 
 case ${1:-tests} in

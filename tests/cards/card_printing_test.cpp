@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
 #include <QWindow>
+#include <functional>
+#include <set>
 
 #include "cards_fixture.h"
 #include "platform/printing/print_notice.h"
@@ -194,6 +197,109 @@ TEST_F(CardMakerTest, NoticesOfOneCauseShareOneBoxThatShowsTheWholeMessage) {
   shown.front()->close();
   settle();
   platform::setPrintNotice(recording);
+}
+
+// Which windows were raised above the others.
+class RaiseWatch : public QObject {
+ public:
+  RaiseWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  bool raised(const QObject* window) const { return raised_.count(window) > 0; }
+  void clear() { raised_.clear(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) raised_.insert(watched);
+    return false;
+  }
+
+ private:
+  std::set<const QObject*> raised_;
+};
+
+// Whatever became of the box, the next notice is in sight: shown, not
+// minimized, on the screen, above the other windows and active, whether in
+// the box that was there or in a new one.
+TEST_F(CardMakerTest, TheNextNoticeIsInSightWhateverBecameOfTheBox) {
+  const platform::PrintNotice recording = platform::setPrintNotice(nullptr);
+  struct Case {
+    const char* name;
+    std::function<void(QMessageBox&)> happen;
+  };
+  const std::vector<Case> cases = {
+      {"left where it was, another window active", [](QMessageBox&) {}},
+      {"minimized", [](QMessageBox& box) { box.showMinimized(); }},
+      {"closed", [](QMessageBox& box) { box.close(); }},
+      {"hidden", [](QMessageBox& box) { box.hide(); }},
+  };
+  const QString message = platform::printMessage({PrintOutcome::NoPrinter, {}});
+  open();
+  platform::setPrintTarget(PrintTarget::noPrinter());
+  RaiseWatch watch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
+    settle();
+    std::vector<QMessageBox*> shown = noticeBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    c.happen(*shown.front());
+    maker->topLevel()->activateWindow();
+    settle();
+    watch.clear();
+
+    maker->PrintOutCardButton_Click();
+    ASSERT_TRUE(waitForPrints());
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shown = noticeBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    QMessageBox* box = shown.front();
+    EXPECT_EQ(box->text(), message);
+    EXPECT_FALSE(box->isMinimized());
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_TRUE(box->windowHandle()->isExposed());
+    EXPECT_TRUE(watch.raised(box));
+    EXPECT_EQ(QApplication::activeWindow(), box);
+    box->close();
+    settle();
+  }
+  platform::setPrintNotice(recording);
+}
+
+// A key held down is no answer to the box: its repeats (as a key whose
+// release went astray repeats) would close every new box as it showed,
+// whether they are told as repeats or come, as on X, as a release and a
+// press at the same moment. A key pressed afresh closes it.
+TEST_F(CardMakerTest, AKeyHeldDownDoesNotCloseTheNotice) {
+  open();
+  platform::showPrintNotice(PrintOutcome::NoService, platform::printMessage({PrintOutcome::NoService, {}}),
+                            maker->topLevel());
+  settle();
+  std::vector<QMessageBox*> shown = noticeBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  const QPointer<QMessageBox> box(shown.front());
+  QWidget* focus = box->focusWidget() ? box->focusWidget() : box.data();
+  auto send = [focus](QEvent::Type type, quint64 at, bool repeat) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+    key.setTimestamp(at);
+    QApplication::sendEvent(focus, &key);
+  };
+  for (quint64 at = 1000; at < 1120; at += 40) {
+    send(QEvent::KeyRelease, at, true);
+    send(QEvent::KeyPress, at, true);
+  }
+  for (quint64 at = 2000; at < 2120; at += 40) {
+    send(QEvent::KeyRelease, at, false);
+    send(QEvent::KeyPress, at, false);
+  }
+  settle();
+  ASSERT_FALSE(box.isNull());
+  EXPECT_TRUE(box->isVisible());
+  send(QEvent::KeyRelease, 3000, false);
+  send(QEvent::KeyPress, 3150, false);
+  settle();
+  EXPECT_TRUE(box.isNull() || !box->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A warning that a page may have been printed is never taken back by the

@@ -1,10 +1,13 @@
 #include "print_page.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <QBuffer>
-#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -14,6 +17,26 @@ namespace {
 constexpr int kPageResolution = 300;
 
 constexpr qreal kUsualMarginMm = 6.35;
+
+// The paper of the user's locale (LC_ALL, else LC_PAPER, else LANG), as the
+// C library tells it; A4 where it tells none.
+QPageSize localePaper() {
+#ifdef __GLIBC__
+  if (const locale_t paper = ::newlocale(LC_PAPER_MASK, "", nullptr)) {
+    // The C library gives the sizes in millimetres, as a number in place of the text.
+    auto millimetres = [paper](nl_item item) {
+      return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(::nl_langinfo_l(item, paper)));
+    };
+    const std::uint32_t width = millimetres(_NL_PAPER_WIDTH);
+    const std::uint32_t height = millimetres(_NL_PAPER_HEIGHT);
+    ::freelocale(paper);
+    constexpr std::uint32_t kLargest = 10000;
+    if (width > 0 && height > 0 && width < kLargest && height < kLargest)
+      return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+  }
+#endif
+  return QPageSize(QPageSize::A4);
+}
 
 }  // namespace
 
@@ -41,8 +64,7 @@ QByteArray pdfPage(const QImage& picture, const QPageLayout& layout, const QStri
 }
 
 QPageLayout usualPageLayout() {
-  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+  return QPageLayout(localePaper(), QPageLayout::Portrait,
                      QMarginsF(kUsualMarginMm, kUsualMarginMm, kUsualMarginMm, kUsualMarginMm), QPageLayout::Millimeter);
 }
 

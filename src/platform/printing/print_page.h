@@ -12,9 +12,9 @@ namespace platform {
 // off the user-interface thread.
 QByteArray pdfPage(const QImage& picture, const QPageLayout& layout, const QString& title);
 
-// The page used where the printer names no paper of its own: the paper of
-// this computer's locale (Letter in the United States, A4 elsewhere) with
-// margins of a quarter of an inch.
+// The page used where no printer names a paper: the paper of the user's
+// locale (LC_PAPER), A4 where it names none, with margins of a quarter of
+// an inch.
 QPageLayout usualPageLayout();
 
 // A paper size and margins in hundredths of a millimetre, as the print

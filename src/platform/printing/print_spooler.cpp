@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include "chosen_printer.h"
+#include "page_paper.h"
 #include "print_connection.h"
 #include "print_page.h"
 #include "print_waits.h"
@@ -102,29 +103,6 @@ std::unique_ptr<cups_dest_t, DestFree> destination(const QByteArray& name, const
   if (const QByteArray paper = chosenPaper(name, instance); !paper.isEmpty())
     dest->num_options = cupsAddOption("media", paper.constData(), dest->num_options, &dest->options);
   return std::unique_ptr<cups_dest_t, DestFree>(dest);
-}
-
-// The paper pages go on: the one named for the printer in the user's
-// options, else the printer's default (asked by name, since libcups' own
-// default lookup can name another than the printer reports).
-QByteArray paperName(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info) {
-  if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options)) return chosen;
-  ipp_attribute_t* printerDefault =
-      connection.step([&](http_t* http) { return cupsFindDestDefault(http, dest, info, "media"); });
-  const char* name = printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
-  return name ? QByteArray(name) : QByteArray();
-}
-
-// The size and margins of that paper, or the usual page if the printer
-// cannot tell.
-QPageLayout pageOn(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& paper) {
-  cups_size_t size{};
-  const bool known = connection.step([&](http_t* http) {
-    return paper.isEmpty() ? cupsGetDestMediaDefault(http, dest, info, 0, &size)
-                           : cupsGetDestMediaByName(http, dest, info, paper.constData(), 0, &size);
-  });
-  if (!known) return usualPageLayout();
-  return pageLayoutOf(size.width, size.length, size.left, size.bottom, size.right, size.top);
 }
 
 // Clearing up after a page, on a connection of its own (the page's may be
@@ -293,8 +271,7 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
 
   // The full-size picture is held only for as long as the page is being
   // made, which is the program's own time, not the service's.
-  const QByteArray paper = paperName(connection, dest.get(), info.get());
-  const QPageLayout layout = pageOn(connection, dest.get(), info.get(), paper);
+  const auto [paper, layout] = pagePaper(connection, dest.get(), info.get());
   QByteArray pdf;
   connection.aside([&] { pdf = pdfPage(picture.take(), layout, title); });
   if (pdf.isEmpty()) return {PrintOutcome::Failed, printer};

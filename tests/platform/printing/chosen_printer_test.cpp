@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
 #include <vector>
 
 #include "platform/printing/chosen_printer.h"
+#include "platform/printing/print_page.h"
 
 // The default printer the user chose, read where libcups reads it: the
 // environment, then the user's options file, then the system's.
@@ -139,6 +142,43 @@ TEST(ChosenPrinterTest, AnOptionsFileThatIsAPipeHoldsNothingUp) {
   files.env.set("PRINTER", {});
   EXPECT_EQ(chosenName(), std::optional<QByteArray>("System"));
   EXPECT_TRUE(platform::chosenPaper("System", {}).isEmpty());
+}
+
+// Where no printer names a paper, the page takes the paper of the user's
+// locale, and A4 where the locale names none. The locale with US Letter is
+// made in the test's own folder.
+TEST(ChosenPrinterTest, WhereNoPrinterNamesAPaperThePageTakesThePaperOfTheLocale) {
+  QTemporaryDir locales;
+  ASSERT_TRUE(locales.isValid());
+  QProcess localedef;
+  localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("en_US"), QStringLiteral("-f"),
+                                                QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("en_US.UTF-8"))});
+  const bool made = localedef.waitForFinished(60000) && localedef.exitStatus() == QProcess::NormalExit &&
+                    QFileInfo(locales.filePath(QStringLiteral("en_US.UTF-8/LC_PAPER"))).exists();
+  if (!made) GTEST_SKIP() << "no locale with US Letter can be made here (localedef and the locales' sources)";
+  struct Case {
+    const char* name;
+    QByteArray all, paper, lang;
+    QPageSize::PageSizeId size;
+  };
+  const std::vector<Case> cases = {
+      {"the paper's own locale", {}, "en_US.UTF-8", "C.UTF-8", QPageSize::Letter},
+      {"the language's locale", {}, {}, "en_US.UTF-8", QPageSize::Letter},
+      {"the C locale", {}, "C", "en_US.UTF-8", QPageSize::A4},
+      {"LC_ALL over the paper's", "C.UTF-8", "en_US.UTF-8", {}, QPageSize::A4},
+      {"a locale that is not there", {}, "xx_XX.UTF-8", {}, QPageSize::A4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Environment env;
+    env.set("LOCPATH", locales.path().toLocal8Bit());
+    env.set("LC_ALL", c.all);
+    env.set("LC_PAPER", c.paper);
+    env.set("LANG", c.lang);
+    const QPageLayout page = platform::usualPageLayout();
+    EXPECT_EQ(page.pageSize().id(), c.size);
+    EXPECT_EQ(page.orientation(), QPageLayout::Portrait);
+  }
 }
 
 }  // namespace

@@ -290,19 +290,20 @@ class PrivateScheduler {
   // the document into it: a raw queue, with no filter, writes nothing to a
   // file device.
   bool addDefaultQueueKeepingDocumentsIn(const QString& name, const QString& document) {
-    write("keeping.ppd",
-          "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
-          "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KEEPING.PPD\"\n*Manufacturer: \"Test\"\n"
-          "*Product: \"(Keeping)\"\n*ModelName: \"Keeping\"\n*ShortNickName: \"Keeping\"\n*NickName: \"Keeping\"\n"
-          "*PSVersion: \"(3010.000) 0\"\n*ColorDevice: False\n*cupsFilter: \"application/pdf 0 gziptoany\"\n"
-          "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: Legal\n*PageSize Legal/US Legal: \"\"\n"
-          "*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: Legal\n"
-          "*PageRegion Legal/US Legal: \"\"\n*PageRegion A4/A4: \"\"\n*CloseUI: *PageRegion\n"
-          "*DefaultImageableArea: Legal\n*ImageableArea Legal/US Legal: \"18 18 594 990\"\n"
-          "*ImageableArea A4/A4: \"18 18 577 824\"\n*DefaultPaperDimension: Legal\n"
-          "*PaperDimension Legal/US Legal: \"612 1008\"\n*PaperDimension A4/A4: \"595 842\"\n");
+    writeKeepingPpd("keeping.ppd", "Legal", "US Legal", 612, 1008);
     return addQueue(name, "file://" + document, {"-P", dir_.filePath(QStringLiteral("keeping.ppd"))}) &&
            run("lpadmin", {"-d", name});
+  }
+  // Adds a class of two such queues, as the default, on US Letter. The
+  // class itself names no paper.
+  bool addDefaultClassKeepingDocumentsIn(const QString& name, const QString& document) {
+    writeKeepingPpd("letter.ppd", "Letter", "US Letter", 612, 792);
+    for (const QString& member : {name + QStringLiteral("-1"), name + QStringLiteral("-2")}) {
+      if (!addQueue(member, "file://" + document, {"-P", dir_.filePath(QStringLiteral("letter.ppd"))}) ||
+          !run("lpadmin", {"-p", member, "-c", name}))
+        return false;
+    }
+    return run("cupsenable", {name}) && run("cupsaccept", {name}) && run("lpadmin", {"-d", name});
   }
   // Adds a queue, as the default, whose device always fails and whose
   // printer then aborts the job.
@@ -317,6 +318,24 @@ class PrivateScheduler {
   bool stopPrinter(const QString& name) { return run("cupsdisable", {name}); }
 
  private:
+  // A printer description whose one filter copies the document as it came,
+  // on its own paper (`width` x `length` points, a quarter of an inch of
+  // margin) or A4.
+  void writeKeepingPpd(const char* file, const QString& paper, const QString& label, int width, int length) {
+    const QString size = QStringLiteral("%1 %2").arg(width).arg(length);
+    const QString area = QStringLiteral("18 18 %1 %2").arg(width - 18).arg(length - 18);
+    const QString named = paper + "/" + label;
+    write(file, "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+                "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KEEPING.PPD\"\n*Manufacturer: \"Test\"\n"
+                "*Product: \"(Keeping)\"\n*ModelName: \"Keeping\"\n*ShortNickName: \"Keeping\"\n*NickName: \"Keeping\"\n"
+                "*PSVersion: \"(3010.000) 0\"\n*ColorDevice: False\n*cupsFilter: \"application/pdf 0 gziptoany\"\n"
+                "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: " + paper + "\n*PageSize " + named + ": \"\"\n"
+                "*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: " + paper +
+                "\n*PageRegion " + named + ": \"\"\n*PageRegion A4/A4: \"\"\n*CloseUI: *PageRegion\n"
+                "*DefaultImageableArea: " + paper + "\n*ImageableArea " + named + ": \"" + area + "\"\n"
+                "*ImageableArea A4/A4: \"18 18 577 824\"\n*DefaultPaperDimension: " + paper + "\n"
+                "*PaperDimension " + named + ": \"" + size + "\"\n*PaperDimension A4/A4: \"595 842\"\n");
+  }
   void write(const char* name, const QString& text) {
     QFile file(dir_.filePath(QString::fromLatin1(name)));
     if (file.open(QIODevice::WriteOnly)) file.write(text.toLocal8Bit());

@@ -129,6 +129,26 @@ TEST_F(PrintSpoolerTest, TheCardsComeOutOfTheDefaultPrinterAsOnePage) {
   expectWholeSheetInTheMiddle(pdfPage(printed, 20));
 }
 
+// A class of printers names no paper of its own: the page is made on its
+// members' (US Letter), not on the locale's (A4 in the C locale).
+TEST_F(PrintSpoolerTest, AClassOfPrintersPrintsOnItsMembersPaper) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
+  PrivateScheduler scheduler;
+  if (!scheduler.running()) GTEST_SKIP() << "no private print scheduler (cupsd) can be started here";
+  const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+  ASSERT_TRUE(scheduler.addDefaultClassKeepingDocumentsIn(QStringLiteral("Room"), printed));
+  const UsingPrintService service(scheduler.socket());
+  const ScopedEnv locale("LC_ALL", "C");
+
+  open();
+  maker->PrintOutCardButton_Click();
+  ASSERT_TRUE(waitForPrints());
+  EXPECT_TRUE(notices.empty());
+  ASSERT_EQ(finalJobStates(scheduler.socket(), "Room"), std::vector<ipp_jstate_t>{IPP_JSTATE_COMPLETED});
+  EXPECT_EQ(pdfPageSize(printed), QSize(612, 792));
+  expectWholeSheetInTheMiddle(pdfPage(printed, 20));
+}
+
 // A scheduler that listens on 127.0.0.1 as well as on its socket, at a free
 // port (`port`); null if none could be had.
 std::unique_ptr<PrivateScheduler> schedulerOnTcp(const QString& settings, quint16& port) {
