@@ -35,9 +35,6 @@ struct PrintQueue::Shared {
 
 namespace {
 
-// How long the thread has to notice the end once it is told.
-constexpr std::chrono::milliseconds kEndWait{500};
-
 PrintOutcome writePdfFile(const PrintJob& job) {
   const QByteArray pdf = pdfPage(job.picture->take(), usualPageLayout(), job.title);
   QFile file(job.target.pdfFile);
@@ -97,13 +94,20 @@ void PrintQueue::leaveBehind(std::uint64_t id) {
 
 void PrintQueue::finish(std::chrono::milliseconds grace) {
   if (!thread_.joinable()) return;
+  // Never waits for itself.
+  const bool fromItsThread = thread_.get_id() == std::this_thread::get_id();
   bool ended = false;
   {
     std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
+    if (!fromItsThread)
+      shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
     shared_->ending.raise();
     shared_->wake.notify_all();
-    ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
+    // Told of the end, the page's waits end at once, and clearing up after
+    // it is short; but clearing up that began before (a job that is to be
+    // taken off the service's queue again) keeps its own time, or the job
+    // would stay there.
+    if (!fromItsThread) ended = shared_->idle.wait_for(lock, kClearUpWait, [this] { return shared_->ended; });
   }
   // A thread stuck in a call that cannot be bounded keeps its own share of
   // the state and ends with the program.
