@@ -23,7 +23,8 @@ QString ProgramStart::start(QProcess& process, const Start& how) {
   environment.insert("SDL_DISKAUDIOFILE", soundFile);
   environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
   for (const QString& setting : how.environment) {
-    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    if (setting.contains('=')) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    else environment.remove(setting);
   }
   process.setProcessEnvironment(environment);
   process.start(program(), how.arguments);

@@ -13,7 +13,7 @@ struct Start {
   const char* what;
   QStringList arguments;
   // NAME=VALUE, set on top of the test's environment less DISPLAY,
-  // WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+  // WAYLAND_DISPLAY and QT_QPA_PLATFORM; a NAME alone is taken away.
   QStringList environment;
 };
 
