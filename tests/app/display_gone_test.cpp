@@ -279,4 +279,43 @@ TEST_F(DisplayGone, MidPageTheJobIsTakenOffTheQueue) {
   }
 }
 
+// Quitting from the menu while a page is being cleared up: over a link that
+// brings every answer late, the page's wait ends while its job is being
+// made, and the job, made all the same, is being looked for on the queue to
+// be taken off it again. The end leaves that its time, and the job does not
+// stay on the queue without its page.
+using ProgramEnd = DisplayGone;
+
+TEST_F(ProgramEnd, QuittingWhileAJobIsTakenOffTheQueueLeavesNoJob) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool clicks the buttons";
+  PrivateScheduler scheduler;
+  ASSERT_TRUE(scheduler.running()) << "no cupsd";
+  ASSERT_TRUE(scheduler.addDefaultQueue("Cards"));
+  // The printer is asked about three times before the job is asked for: 12
+  // of the page's 15 s; the job's answer would come at 16 s.
+  const SlowLink link(folder(), scheduler.socket(), 0, 4s);
+  ASSERT_TRUE(link.listening());
+  PrivateXServer server;
+  ASSERT_TRUE(server.start(folder())) << "no Xvfb";
+  const Screen screen(server);
+  ASSERT_TRUE(screen.connected());
+  QProcess process;
+  ASSERT_NO_FATAL_FAILURE(startPrinting(process, server, link.socket()));
+  ASSERT_TRUE(waitFor(process, screen, kMenu, 60)) << "no menu within 60 s";
+  ASSERT_NO_FATAL_FAILURE(click(process, server, screen, kCardMakerButton));
+  ASSERT_NO_FATAL_FAILURE(click(process, server, screen, kPrint, false));
+  // Clearing up comes on a connection of its own.
+  const QDeadlineTimer deadline(60000);
+  while (link.connections() < 2 && process.state() == QProcess::Running && !deadline.hasExpired())
+    process.waitForFinished(20);
+  ASSERT_GE(link.connections(), 2) << "no clearing up within 60 s";
+  ASSERT_EQ(jobStates(scheduler).size(), 1U);
+  ASSERT_NO_FATAL_FAILURE(click(process, server, screen, kCardMakerExit));
+  ASSERT_NO_FATAL_FAILURE(click(process, server, screen, kMenuExit, false));
+  ASSERT_TRUE(process.waitForFinished(60000)) << "still running 60 s after the quit";
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(jobStates(scheduler), std::vector<ipp_jstate_t>{IPP_JSTATE_CANCELED});
+}
+
 }  // namespace
