@@ -109,6 +109,7 @@ void SlowLink::run() {
     }
     ::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(wait.count(), 0)));
     if (watched[0].revents != 0) return;
+    const size_t polled = links.size();
     if (watched[1].revents & POLLIN) {
       const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       const int service = client >= 0 ? unixSocket(service_, false) : -1;
@@ -120,8 +121,8 @@ void SlowLink::run() {
       }
     }
     char buffer[65536];
-    std::vector<bool> done(links.size(), false);
-    for (size_t i = 0; i < done.size(); ++i) {
+    std::vector<bool> done(polled, false);
+    for (size_t i = 0; i < polled; ++i) {
       Link& link = *links[i];
       const pollfd& client = watched[2 + 2 * i];
       const pollfd& service = watched[3 + 2 * i];
