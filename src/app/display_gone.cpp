@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <thread>
 
+// After Qt's headers: Xlib's macros (Bool, Status) would break them.
+#include <X11/Xlib.h>
+
 namespace {
 
 // Longer than any `finish` takes: the end of printing is bounded well within it.
@@ -31,6 +34,12 @@ std::atomic<void (*)()> toFinish{nullptr};
   for (;;) pause();
 }
 
+// Xlib, which Qt's X platform uses too, may meet the broken connection
+// first: the handler in place would tell it in lines of Xlib's, then exit.
+int xlibConnectionBroke(Display*) {
+  endAsTheDisplayWentAway();
+}
+
 void endAtOnceUnlessMainReturns() {
   if (mainReturns.load()) return;
   // Its messages may have been turned off: the line is told here then.
@@ -46,6 +55,7 @@ void watchTheDisplay(void (*finish)()) {
   const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x == nullptr) return;
   qtX = x->connection();
+  XSetIOErrorHandler(xlibConnectionBroke);
   // Post routines run while the QApplication still holds its connection.
   qAddPostRoutine([] { qtX = nullptr; });
 }

@@ -8,7 +8,8 @@
 inline constexpr const char* kDisplayGoneMessage = "quivlo-bingo: the display went away, so the program has ended";
 
 // Once the QApplication is made: keeps Qt's X connection (if it runs on X)
-// in sight until the QApplication goes. `finish` (when given) is what is to
+// in sight until the QApplication goes, and has Xlib's meeting a broken
+// connection end the program as below. `finish` (when given) is what is to
 // end properly all the same, as it would at a quit: it is done, bounded, on
 // this thread, before the program ends as the display went away, whichever
 // way that is seen (a message of Qt's, Qt's own exit). Never on another
