@@ -8,12 +8,13 @@
 inline constexpr const char* kDisplayGoneMessage = "quivlo-bingo: the display went away, so the program has ended";
 
 // Once the QApplication is made: keeps Qt's X connection (if it runs on X)
-// in sight until the QApplication goes, and has Xlib's meeting a broken
-// connection end the program as below. `finish` (when given) is what is to
-// end properly all the same, as it would at a quit: it is done, bounded, on
-// this thread, before the program ends as the display went away, whichever
-// way that is seen (a message of Qt's, Qt's own exit). Never on another
-// thread: it may wait for that one.
+// in sight until the QApplication goes; where Xlib, which Qt uses too, meets
+// the broken connection first, the program ends as below all the same.
+// `finish` (when given) is what is to end properly all the same, as it
+// would at a quit: it is done, bounded, on this thread, before the program
+// ends as the display went away, whichever way that is seen (a message of
+// Qt's, Qt's own exit, Xlib). Never on another thread: it may wait for that
+// one.
 void watchTheDisplay(void (*finish)() = nullptr);
 
 // Qt's X connection has broken: the display has gone.
