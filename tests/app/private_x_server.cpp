@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include "app/program_start.h"
+
 bool PrivateXServer::start(const QString& folder, const QStringList& more) {
   const QString xvfb = QStandardPaths::findExecutable("Xvfb");
   keyFile_ = QDir(folder).filePath("xkey");
@@ -17,6 +19,8 @@ bool PrivateXServer::start(const QString& folder, const QStringList& more) {
   server_.setStandardErrorFile(QDir(folder).filePath("xvfb.log"));
   // Xvfb writes the display number it took on its stdout, then takes clients.
   const QStringList arguments{"-displayfd", "1", "-nolisten", "tcp", "-auth", keyFile_, "-screen", "0", "1280x1024x24"};
+  // On SIGTERM it takes its socket and lock file away.
+  server_.setChildProcessModifier(endingWithTheTest(SIGTERM));
   server_.start(xvfb, arguments + more);
   const QDeadlineTimer deadline(30000);
   while (!server_.canReadLine() && server_.state() != QProcess::NotRunning && !deadline.hasExpired()) {

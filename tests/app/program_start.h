@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // The built program (QUIVLO_BINGO names it), started as a user would start it.
 
@@ -16,6 +17,10 @@ struct Start {
   // WAYLAND_DISPLAY and QT_QPA_PLATFORM; a NAME alone is taken away.
   QStringList environment;
 };
+
+// For a process the test starts (QProcess::setChildProcessModifier): the
+// kernel sends it `signal` when the test's process ends, even by a crash.
+std::function<void()> endingWithTheTest(int signal);
 
 class ProgramStart : public testing::Test {
  protected:
