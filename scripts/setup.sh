@@ -11,7 +11,7 @@ set -euo pipefail
 program_packages=(
   # build
   build-essential cmake ninja-build
-  qt6-base-dev libgl-dev libsdl2-dev libcups2-dev pkgconf libxcb1-dev
+  qt6-base-dev libgl-dev libsdl2-dev libcups2-dev pkgconf libxcb1-dev libx11-dev
   # fonts the windows and cards are drawn with
   fonts-sil-andika fonts-liberation2 fonts-dejavu-core
   # the recordings, made at build time

@@ -5,13 +5,40 @@
 
 #include <QGuiApplication>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+
+// After Qt's headers: Xlib's macros (Bool, Status) would break them.
+#include <X11/Xlib.h>
 
 namespace {
 
+// Longer than any `finish` takes: the end of printing is bounded well within it.
+constexpr std::chrono::seconds kEndLeftToTheWatcher{15};
+
 std::atomic<xcb_connection_t*> qtX{nullptr};
 std::atomic<bool> mainReturns{false};
+std::atomic<std::thread::id> watcher;
+std::atomic<void (*)()> toFinish{nullptr};
+
+[[noreturn]] void tellAndEnd() {
+  static std::atomic_flag told;
+  if (!told.test_and_set()) {
+    std::fprintf(stderr, "%s\n", kDisplayGoneMessage);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  // Another thread is telling it and ends the program.
+  for (;;) pause();
+}
+
+// Xlib, which Qt's X platform uses too, may meet the broken connection
+// first: the handler in place would tell it in lines of Xlib's, then exit.
+int xlibConnectionBroke(Display*) {
+  endAsTheDisplayWentAway();
+}
 
 void endAtOnceUnlessMainReturns() {
   if (mainReturns.load()) return;
@@ -22,10 +49,13 @@ void endAtOnceUnlessMainReturns() {
 
 }  // namespace
 
-void watchTheDisplay() {
+void watchTheDisplay(void (*finish)()) {
+  watcher = std::this_thread::get_id();
+  toFinish = finish;
   const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x == nullptr) return;
   qtX = x->connection();
+  XSetIOErrorHandler(xlibConnectionBroke);
   // Post routines run while the QApplication still holds its connection.
   qAddPostRoutine([] { qtX = nullptr; });
 }
@@ -36,14 +66,13 @@ bool displayWentAway() {
 }
 
 void endAsTheDisplayWentAway() {
-  static std::atomic_flag told;
-  if (!told.test_and_set()) {
-    std::fprintf(stderr, "%s\n", kDisplayGoneMessage);
-    std::fflush(stderr);
-    std::_Exit(1);
+  if (std::this_thread::get_id() == watcher.load()) {
+    // Once: a message of Qt's while it finishes ends the program at once.
+    if (void (*finish)() = toFinish.exchange(nullptr)) finish();
+    tellAndEnd();
   }
-  // Another thread is telling it and ends the program.
-  for (;;) pause();
+  std::this_thread::sleep_for(kEndLeftToTheWatcher);
+  tellAndEnd();
 }
 
 void endAtOnceOnExitFromWithin() { std::atexit(endAtOnceUnlessMainReturns); }

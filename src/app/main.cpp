@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qtStarting.started();
   search.display->close();
-  watchTheDisplay();
+  // When the display goes, pages on their way get the end of a quit all the same.
+  watchTheDisplay(platform::finishPrinting);
   QApplication::setApplicationName(QStringLiteral("quivlo-bingo"));
   QApplication::setWindowIcon(art::programIcon());
   // Hidden windows are still open; the program ends when none is loaded.

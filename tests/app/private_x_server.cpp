@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include "app/program_start.h"
+
 bool PrivateXServer::start(const QString& folder, const QStringList& more) {
   return launch("Xvfb", folder, QStringList{"-screen", "0", "1280x1024x24"} + more);
 }
@@ -30,6 +32,8 @@ bool PrivateXServer::launch(const QString& program, const QString& folder, const
   key_ = freshKey();
   if (server.isEmpty() || !writeKeyFile(keyFile_, key_)) return false;
   server_.setStandardErrorFile(QDir(folder).filePath(program.toLower() + ".log"));
+  // On SIGTERM the server takes its socket and lock file away.
+  server_.setChildProcessModifier(endingWithTheTest(SIGTERM));
   // The server writes the display number it took on its stdout, then takes
   // clients.
   server_.start(server, QStringList{"-displayfd", "1", "-nolisten", "tcp", "-auth", keyFile_} + arguments);

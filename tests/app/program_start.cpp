@@ -1,10 +1,22 @@
 #include "app/program_start.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+
+std::function<void()> endingWithTheTest(int signal) {
+  return [signal] {
+    ::prctl(PR_SET_PDEATHSIG, signal);
+    // The test may have ended already.
+    if (::getppid() == 1) ::_exit(1);
+  };
+}
 
 void ProgramStart::SetUp() {
   ASSERT_FALSE(program().isEmpty()) << "QUIVLO_BINGO names the program to start";
@@ -25,9 +37,11 @@ QString ProgramStart::start(QProcess& process, const Start& how) {
   environment.insert("SDL_DISKAUDIOFILE", soundFile);
   environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
   for (const QString& setting : how.environment) {
-    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    if (setting.contains('=')) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    else environment.remove(setting);
   }
   process.setProcessEnvironment(environment);
+  process.setChildProcessModifier(endingWithTheTest(SIGKILL));
   process.start(program(), how.arguments);
   return soundFile;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // The built program (QUIVLO_BINGO names it), started as a user would start it.
 
@@ -13,9 +14,14 @@ struct Start {
   const char* what;
   QStringList arguments;
   // NAME=VALUE, set on top of the test's environment less DISPLAY,
-  // WAYLAND_DISPLAY, XDG_SESSION_TYPE and QT_QPA_PLATFORM.
+  // WAYLAND_DISPLAY, XDG_SESSION_TYPE and QT_QPA_PLATFORM; a NAME alone is
+  // taken away.
   QStringList environment;
 };
+
+// For a process the test starts (QProcess::setChildProcessModifier): the
+// kernel sends it `signal` when the test's process ends, even by a crash.
+std::function<void()> endingWithTheTest(int signal);
 
 class ProgramStart : public testing::Test {
  protected:

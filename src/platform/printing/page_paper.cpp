@@ -1,6 +1,7 @@
 #include "page_paper.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,10 +47,17 @@ struct Member {
   QByteArray uri;
 };
 
-// The printers of a class, by the service's answer; none for a printer.
+// Whether the service said the printer is a class of printers.
+bool isClass(cups_dest_t* dest) {
+  const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
+  return type && (std::strtol(type, nullptr, 10) & CUPS_PRINTER_CLASS);
+}
+
+// The printers of a class, by the service's answer; none for a printer,
+// which is not asked about again.
 std::vector<Member> membersOf(const Connection& connection, cups_dest_t* dest) {
   const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
-  if (!uri || connection.gaveUp()) return {};
+  if (!uri || !isClass(dest) || connection.gaveUp()) return {};
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   static const char* const wanted[] = {"member-names", "member-uris"};

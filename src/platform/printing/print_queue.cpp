@@ -95,13 +95,18 @@ void PrintQueue::leaveBehind(std::uint64_t id) {
 
 void PrintQueue::finish(std::chrono::milliseconds grace) {
   if (!thread_.joinable()) return;
+  // Never waits for itself.
+  const bool fromItsThread = thread_.get_id() == std::this_thread::get_id();
   bool ended = false;
   {
     std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
+    if (!fromItsThread)
+      shared_->idle.wait_for(lock, grace, [this] { return shared_->jobs.empty() && !shared_->current; });
     shared_->ending.raise();
     shared_->wake.notify_all();
-    ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
+    // Told of the end, the page's waits end at once; a clearing up that had
+    // begun keeps its own time (see kEndWait).
+    if (!fromItsThread) ended = shared_->idle.wait_for(lock, kEndWait, [this] { return shared_->ended; });
   }
   // A thread stuck in a call that cannot be bounded keeps its own share of
   // the state and ends with the program.

@@ -59,7 +59,9 @@ class PrintQueue {
 
   // Lets the pages on their way go out for at most `grace`, then gives up on
   // the rest and reports nothing more. Returns within about grace + 0.5 s,
-  // even when the service hangs: the thread is then left to end by itself.
+  // or once a page's clearing up that had begun is over (at most grace +
+  // kEndWait), even when the service hangs: the thread is then left to
+  // end by itself. From the thread itself, gives up at once.
   void finish(std::chrono::milliseconds grace);
 
  private:

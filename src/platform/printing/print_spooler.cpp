@@ -67,17 +67,20 @@ std::optional<QByteArray> serviceDefault(const Connection& connection, PrintOutc
 
 // Why the service does not have the printer, by its own answer; none if it
 // has it. `now` becomes the time on the service's clock, where it tells it,
-// and `uri` the printer's address as the service gives it.
+// `uri` the printer's address as the service gives it, and `type` its
+// printer-type (what kind of printer, a class or not), if it tells it.
 std::optional<PrintOutcome> whyPrinterIsNotThere(const Connection& connection, const QByteArray& name,
-                                                 bool chosenByUser, std::time_t& now, QByteArray& uri) {
+                                                 bool chosenByUser, std::time_t& now, QByteArray& uri,
+                                                 QByteArray& type) {
   char asked[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, asked, sizeof asked, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                    name.constData());
   uri = asked;
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, asked);
-  static const char* const wanted[] = {"printer-name", "printer-current-time", "printer-uri-supported"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+  static const char* const wanted[] = {"printer-name", "printer-current-time", "printer-uri-supported",
+                                       "printer-type"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
   const Answer answer = connection.ask(request);
   if (!answer) return connection.failure();
   const ipp_status_t status = ippGetStatusCode(answer.get());
@@ -86,6 +89,8 @@ std::optional<PrintOutcome> whyPrinterIsNotThere(const Connection& connection, c
   if (ipp_attribute_t* given = ippFindAttribute(answer.get(), "printer-uri-supported", IPP_TAG_URI)) {
     if (const char* text = ippGetString(given, 0, nullptr); text && *text) uri = text;
   }
+  if (ipp_attribute_t* kind = ippFindAttribute(answer.get(), "printer-type", IPP_TAG_ENUM))
+    type = QByteArray::number(ippGetInteger(kind, 0));
   if (succeeded(status)) return std::nullopt;
   if (status == IPP_STATUS_ERROR_NOT_FOUND) return chosenByUser ? PrintOutcome::MissingPrinter : PrintOutcome::NoPrinter;
   return causeOf(status);
@@ -96,10 +101,12 @@ std::optional<PrintOutcome> whyPrinterIsNotThere(const Connection& connection, c
 // by cupsGetNamedDest, which after a request that failed goes looking on the
 // network over a connection of its own that no bound of ours reaches.
 std::unique_ptr<cups_dest_t, DestFree> destination(const QByteArray& name, const QByteArray& instance,
-                                                   const QByteArray& uri) {
+                                                   const QByteArray& uri, const QByteArray& type) {
   cups_dest_t* dest = nullptr;
   if (cupsAddDest(name.constData(), nullptr, 0, &dest) != 1 || !dest) return nullptr;
   dest->num_options = cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
+  if (!type.isEmpty())
+    dest->num_options = cupsAddOption("printer-type", type.constData(), dest->num_options, &dest->options);
   if (const QByteArray paper = chosenPaper(name, instance); !paper.isEmpty())
     dest->num_options = cupsAddOption("media", paper.constData(), dest->num_options, &dest->options);
   return std::unique_ptr<cups_dest_t, DestFree>(dest);
@@ -256,12 +263,14 @@ PrintResult printOnDefaultPrinter(PagePicture& picture, const QString& title, co
   }
   const QString printer = QString::fromUtf8(name);
   QByteArray uri;
+  QByteArray type;
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
   if (const std::optional<PrintOutcome> missing =
-          whyPrinterIsNotThere(connection, name, chosen.has_value(), serviceNow, uri))
+          whyPrinterIsNotThere(connection, name, chosen.has_value(), serviceNow, uri, type))
     return {*missing, printer};
 
-  const std::unique_ptr<cups_dest_t, DestFree> dest = destination(name, chosen ? chosen->instance : QByteArray(), uri);
+  const std::unique_ptr<cups_dest_t, DestFree> dest =
+      destination(name, chosen ? chosen->instance : QByteArray(), uri, type);
   if (!dest) return {PrintOutcome::Failed, printer};
   if (connection.gaveUp()) return {PrintOutcome::NoService, printer};
   const std::unique_ptr<cups_dinfo_t, InfoFree> info(

@@ -30,11 +30,14 @@ inline constexpr std::chrono::milliseconds kWatchdogMargin{2000};
 inline constexpr std::chrono::milliseconds kWatchdogLooksAgain{100};
 
 // At the end of the program: how long pages on their way may still go out,
-// then how long the print thread has to notice the end once it is told; the
-// two within what finishPrinting() promises.
+// then how long the print thread may take once it is told of the end. Told,
+// a page's waits end at once and its clearing up is short, so the thread
+// usually ends within the grace; a clearing up that had begun before (a job
+// to be taken off the service's queue again) keeps its own time, or the
+// job would stay there. The two within what finishPrinting() promises.
 inline constexpr std::chrono::milliseconds kGraceAtEnd{1500};
-inline constexpr std::chrono::milliseconds kEndWait{500};
-inline constexpr std::chrono::milliseconds kFinishWithin{2000};
+inline constexpr std::chrono::milliseconds kEndWait = kClearUpWait;
+inline constexpr std::chrono::milliseconds kFinishWithin{7000};
 
 // The notice wait a page is given: as asked, but never before the page's
 // own wait, its clearing up and the watchdog's margin are over, so that the

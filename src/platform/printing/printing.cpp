@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,12 +58,23 @@ void tell(const PrintResult& result, QWidget* teller) {
   else showPrintNotice(result.outcome, message, teller);
 }
 
+// Set once printing's state below is gone, at the very end of the program.
+constinit std::atomic<bool> printingGone{false};
+
 // The pages on their way, seen from the user-interface thread.
 struct Printing {
   std::map<std::uint64_t, PageOnItsWay> onTheirWay;
   std::uint64_t lastId = 0;
   std::unique_ptr<PrintQueue> queue;
   std::unique_ptr<PicturePacker> packer;
+
+  // Gone at an exit() from within the running program (Qt's own, when its
+  // display has gone) too: the pages on their way get the end of a quit.
+  // Once the QApplication has gone there is nobody to report to.
+  ~Printing() {
+    if (queue && QCoreApplication::instance()) queue->finish(kGraceAtEnd);
+    printingGone = true;
+  }
 };
 
 Printing& printing() {
@@ -183,6 +195,7 @@ void printForm(const Form& form, const Form* teller) {
 int printsOnTheirWay() { return static_cast<int>(printing().onTheirWay.size()); }
 
 void finishPrinting() {
+  if (printingGone) return;
   auto& state = printing();
   if (state.queue) state.queue->finish(kGraceAtEnd);
   state.queue.reset();

@@ -18,7 +18,10 @@ void printForm(const Form& form, const Form* teller = nullptr);
 int printsOnTheirWay();
 
 // At the end of the program: lets the pages on their way go out for a
-// moment, then gives up on the rest. Returns within about two seconds.
+// moment, then gives up on the rest. Returns within about two seconds; a
+// page being cleared up (a job taken off the service's queue again) keeps
+// its own few seconds for it. Also at an exit() from within, where it is
+// done as printing's state goes; later calls do nothing.
 void finishPrinting();
 
 }  // namespace platform
