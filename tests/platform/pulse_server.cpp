@@ -64,7 +64,7 @@ bool PulseServer::available() {
   return true;
 }
 
-bool PulseServer::start() {
+bool PulseServer::start(bool recorded) {
   if (!dir_.isValid() || running()) return false;
   server_.setStandardOutputFile(QProcess::nullDevice());
   server_.setStandardErrorFile(dir_.filePath("server.log"), QIODevice::Append);
@@ -77,7 +77,7 @@ bool PulseServer::start() {
                                "module-native-protocol-unix auth-anonymous=1 socket=" + dir_.filePath("native")});
   if (!server_.waitForStarted(kStartMs)) return false;
   if (!waitUntil([this] { return !running() || streams().has_value(); }, kStartMs) || !running()) return false;
-  return startSilence() && startRecorder();
+  return !recorded || (startSilence() && startRecorder());
 }
 
 bool PulseServer::startSilence() {
@@ -99,7 +99,7 @@ bool PulseServer::startSilence() {
 
 bool PulseServer::startRecorder() {
   ++recordings_;
-  recorder_.setStandardOutputFile(dir_.filePath(QString("recording%1.raw").arg(recordings_)));
+  recorder_.setStandardOutputFile(recording());
   recorder_.setStandardErrorFile(dir_.filePath("recorder.log"), QIODevice::Append);
   recorder_.setChildProcessModifier(endWithParent);
   recorder_.start("parecord", {"--device=null.monitor", "--raw", "--format=s16le", "--channels=1",

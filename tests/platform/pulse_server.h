@@ -30,8 +30,9 @@ class PulseServer {
   static bool available();
 
   // Starts the server, a stream of silence that keeps its sink running,
-  // and the recorder of the sink's monitor; true once all are connected.
-  bool start();
+  // and the recorder of the sink's monitor (all but the server left out
+  // when not `recorded`); true once all are connected.
+  bool start(bool recorded = true);
   // Ends the server with `signal` (the recorder goes with it).
   void end(int signal);
   bool running() const { return server_.state() == QProcess::Running; }
@@ -49,6 +50,8 @@ class PulseServer {
   static bool waitUntil(const std::function<bool()>& done, int deadlineMs);
 
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // The file the recorder is writing now (raw samples, growing as they come).
+  QString recording() const { return path(QString("recording%1.raw").arg(recordings_)); }
   // The server's lines on stderr.
   QString log() const;
 
