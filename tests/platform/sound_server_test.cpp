@@ -83,7 +83,7 @@ int linesOf(const QString& path) {
 class SoundServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!PulseServer::available()) GTEST_SKIP() << "pulseaudio, pactl and parecord are needed";
+    ASSERT_TRUE(PulseServer::available()) << "pulseaudio, pactl and parecord (Debian: pulseaudio, pulseaudio-utils)";
     qunsetenv("SDL_AUDIODRIVER");
   }
   void TearDown() override {
