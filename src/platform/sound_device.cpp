@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -30,7 +33,19 @@ std::chrono::milliseconds durationOf(std::size_t bytes) {
   return std::chrono::milliseconds(bytes * 1000 / bytesPerSecond);
 }
 
+// How long the user interface waits for a device to close. SDL's PulseAudio
+// driver closes a device once its thread has heard from the server, which
+// is within milliseconds, but some servers' sinks can leave it waiting for
+// good; such a close goes on on its own thread.
+constexpr std::chrono::milliseconds kCloseWait{200};
+
 }  // namespace
+
+struct SoundDevice::Closing {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+};
 
 SoundDevice::SoundDevice(std::chrono::milliseconds letGoAfter) : letGoAfter_(letGoAfter) {}
 
@@ -65,7 +80,8 @@ bool SoundDevice::tryToOpen() {
   // A driver the user named in SDL_AUDIODRIVER is kept: a hint set here does
   // not override the environment.
   SDL_SetHint(SDL_HINT_AUDIODRIVER, serversOnly_ ? kServerDrivers : nullptr);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  // The subsystem may still be there, kept for a close going on.
+  if (initialised_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     initialised_ = true;
     // Opened paused: it starts once the sound is queued, so the sound's
     // first samples are not preceded by whatever the driver plays first.
@@ -113,10 +129,41 @@ bool SoundDevice::playing() const {
 
 void SoundDevice::letGo() {
   if (letGoTimer_) letGoTimer_->stop();
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  close();
+  // The subsystem closes every device it has, so it waits for a close still
+  // going on; it is kept for the next sound meanwhile.
+  if (initialised_ && closesEnded()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialised_ = false;
+  }
+}
+
+void SoundDevice::close() {
+  if (device_ == 0) return;
+  auto closing = std::make_shared<Closing>();
+  std::thread closer([closing, device = device_] {
+    SDL_CloseAudioDevice(device);
+    const std::lock_guard lock(closing->mutex);
+    closing->done = true;
+    closing->ended.notify_all();
+  });
   device_ = 0;
-  if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  initialised_ = false;
+  std::unique_lock lock(closing->mutex);
+  if (closing->ended.wait_for(lock, kCloseWait, [&] { return closing->done; })) {
+    lock.unlock();
+    closer.join();
+    return;
+  }
+  closer.detach();
+  closing_.push_back(std::move(closing));
+}
+
+bool SoundDevice::closesEnded() {
+  std::erase_if(closing_, [](const std::shared_ptr<Closing>& closing) {
+    const std::lock_guard lock(closing->mutex);
+    return closing->done;
+  });
+  return closing_.empty();
 }
 
 void SoundDevice::letGoAfter(std::chrono::milliseconds quiet) {

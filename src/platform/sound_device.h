@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -52,7 +54,13 @@ class SoundDevice {
   void letGo();
   void letGoAfter(std::chrono::milliseconds quiet);
   void letGoIfQuiet();
+  // Closes the device, waiting for it a moment at most.
+  void close();
+  // Whether every close has ended; forgets those that have.
+  bool closesEnded();
   void tell(const std::string& line);
+
+  struct Closing;
 
   const std::chrono::milliseconds letGoAfter_;
   SDL_AudioDeviceID device_ = 0;
@@ -67,6 +75,8 @@ class SoundDevice {
   // A failed try or a lost device has been told; cleared once a device opens.
   bool told_ = false;
   QPointer<QTimer> letGoTimer_;
+  // Closes not ended within their moment, each on its own thread.
+  std::vector<std::shared_ptr<Closing>> closing_;
 };
 
 }  // namespace platform
