@@ -24,6 +24,6 @@ std::unique_ptr<SoundService> setSoundService(std::unique_ptr<SoundService> repl
   return previous;
 }
 
-void warmUpSound() { service().playSound(nullptr, 0); }
+void warmUpSound() { service().warmUp(); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -16,7 +17,7 @@ enum SoundFlags : unsigned {
 // read plays a short default sound unless SND_NODEFAULT is given.
 // PlaySoundA(nullptr, nullptr, 0) stops any sound. Without an audio device
 // every call does nothing. The result is nonzero when a sound was started
-// (or stopped).
+// (or stopped, where there is a device to stop it on).
 int PlaySoundA(const char* sound, void* module, unsigned flags);
 
 // What PlaySoundA hands its work to.
@@ -24,6 +25,8 @@ class SoundService {
  public:
   virtual ~SoundService() = default;
   virtual int playSound(const char* sound, unsigned flags) = 0;
+  // Gets ready to play, so the first sound comes at once.
+  virtual void warmUp() {}
 };
 
 // Replaces the sound service (the default plays through SDL's audio);
@@ -31,8 +34,14 @@ class SoundService {
 std::unique_ptr<SoundService> setSoundService(std::unique_ptr<SoundService> service);
 
 // The sound service over SDL's audio subsystem. The audio device is opened
-// on first use, or earlier by warmUp().
-std::unique_ptr<SoundService> makeSdlSoundService();
+// for a sound (or by warmUpSound()) and let go once nothing has played for
+// `letGoAfter`; it is opened anew when it was lost or could not be opened.
+//
+// Five seconds: automatic calling, every 2 seconds at its fastest with
+// sounds of about a second, keeps the device open with seconds to spare; a
+// sound server suspends its own idle output after about as long.
+inline constexpr std::chrono::milliseconds kLetSoundDeviceGoAfter{5000};
+std::unique_ptr<SoundService> makeSdlSoundService(std::chrono::milliseconds letGoAfter = kLetSoundDeviceGoAfter);
 void warmUpSound();
 
 }  // namespace platform
