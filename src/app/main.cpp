@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
 
   platform::Forms::show<ChooseBingoGame>();
   endAtOnceOnExitFromWithin();
-  // Open the sound device once the menu is up, so the first call speaks at
-  // once; the exit handler again after it, to run before the sound
-  // service's destructor too.
+  // Look for the sound device once the menu is up, so a computer without
+  // one is told so at the start rather than at the first call (the device
+  // is let go again when nothing plays); the exit handler again after it,
+  // to run before the sound service's destructor too.
   QTimer::singleShot(0, [] {
     platform::warmUpSound();
     endAtOnceOnExitFromWithin();
