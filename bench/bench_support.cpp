@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +26,11 @@ void prepareEnvironment(QTemporaryDir& runtime) {
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   }
+}
+
+void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 void silenceSound() { platform::setSoundService(std::make_unique<SilentSound>()); }

@@ -14,6 +14,9 @@ namespace bench {
 // none.
 void prepareEnvironment(QTemporaryDir& runtime);
 
+// Lets Qt deliver what is posted, windows closed a moment ago deleted first.
+void settle();
+
 // Installs a sound service that plays nothing.
 void silenceSound();
 

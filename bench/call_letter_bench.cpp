@@ -22,19 +22,14 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // The caller as the menu opens it for capitals, rendered once.
 Bingo90& openCaller() {
   platform::Forms::reset();
-  settle();
+  bench::settle();
   platform::Forms::show<ChooseBingoGame>().UpperCaseLetters_Click();
   Bingo90& caller = *platform::Forms::find<Bingo90>();
   caller.grab();
-  settle();
+  bench::settle();
   return caller;
 }
 
@@ -43,7 +38,7 @@ double callOnce(Bingo90& caller) {
   caller.CallALetterButton_Click();
   benchmark::DoNotOptimize(caller.grab());
   const double elapsed = millisecondsSince(start);
-  settle();
+  bench::settle();
   return elapsed;
 }
 
@@ -51,7 +46,7 @@ double repaintOnly(Bingo90& caller) {
   const Clock::time_point start = Clock::now();
   benchmark::DoNotOptimize(caller.grab());
   const double elapsed = millisecondsSince(start);
-  settle();
+  bench::settle();
   return elapsed;
 }
 
@@ -67,7 +62,7 @@ void BM_CallALetter(benchmark::State& state) {
       // The bag is empty: a new game of capitals, outside the timing.
       caller.UppercaseLettersONLY();
       caller.StartChosenCaseAfresh();
-      settle();
+      bench::settle();
       ++game;
     }
     double call = 0;
@@ -86,7 +81,7 @@ void BM_CallALetter(benchmark::State& state) {
     state.SetIterationTime(call / 1e3);
   }
   platform::Forms::reset();
-  settle();
+  bench::settle();
 
   const double callMedian = bench::median(callTimes);
   const double firstGameMedian = bench::median(firstGameCalls);

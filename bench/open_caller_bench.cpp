@@ -27,18 +27,13 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // A fresh menu on screen, as the program starts, with no caller loaded.
 ChooseBingoGame& freshMenu() {
   platform::Forms::reset();
-  settle();
+  bench::settle();
   ChooseBingoGame& menu = platform::Forms::show<ChooseBingoGame>();
   menu.grab();
-  settle();
+  bench::settle();
   return menu;
 }
 
@@ -49,7 +44,7 @@ double openCaller() {
   menu.UpperCaseLetters_Click();
   benchmark::DoNotOptimize(platform::Forms::find<Bingo90>()->grab());
   const double elapsed = millisecondsSince(start);
-  settle();
+  bench::settle();
   return elapsed;
 }
 
@@ -99,7 +94,7 @@ double openReadyMade(QSize clientSize, const std::vector<PictureSpot>& spots, co
   benchmark::DoNotOptimize(bench::renderClientArea(*window));
   const double elapsed = millisecondsSince(start);
   window.reset();
-  settle();
+  bench::settle();
   return elapsed;
 }
 
@@ -133,7 +128,7 @@ void BM_OpenLetterCaller(benchmark::State& state) {
     state.SetIterationTime(caller / 1e3);
   }
   platform::Forms::reset();
-  settle();
+  bench::settle();
 
   const double callerMedian = bench::median(callerTimes);
   const double readyMadeMedian = bench::median(readyMadeTimes);

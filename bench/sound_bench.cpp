@@ -38,14 +38,9 @@ constexpr std::chrono::milliseconds kHeldForever = 24h;
 // opening are the same whatever the time.
 constexpr std::chrono::milliseconds kLetGoAtOnce = 300ms;
 
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 Bingo90& openCaller() {
   platform::Forms::reset();
-  settle();
+  bench::settle();
   platform::Forms::show<ChooseBingoGame>().UpperCaseLetters_Click();
   return *platform::Forms::find<Bingo90>();
 }
@@ -109,7 +104,7 @@ std::vector<double> clickToSound(PulseServer& server, bool letGo) {
     listener.untilQuiet();
   }
   platform::Forms::reset();
-  settle();
+  bench::settle();
   bench::silenceSound();
   return delays;
 }
@@ -178,7 +173,7 @@ QuietCost quietCost(PulseServer& server, std::chrono::milliseconds letGoAfter) {
   cost.ownTicks = ticksOf("self") - own;
   cost.serverTicks = ticksOf(server_pid) - served;
   platform::Forms::reset();
-  settle();
+  bench::settle();
   bench::silenceSound();
   return cost;
 }
@@ -222,7 +217,7 @@ double timedCall(Bingo90& caller) {
   const Clock::time_point start = Clock::now();
   caller.CallALetterButton_Click();
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  settle();
+  bench::settle();
   return ms;
 }
 
@@ -242,7 +237,7 @@ void BM_CallWithNoSound(benchmark::State& state) {
     state.SetIterationTime(0.001);
   }
   platform::Forms::reset();
-  settle();
+  bench::settle();
   const double lookingMedian = bench::median(looking);
   const double silentMedian = bench::median(silent);
   state.counters["looking_call_ms"] = lookingMedian;
