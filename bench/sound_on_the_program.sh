@@ -29,7 +29,12 @@ programs=("$@")
 top=$(mktemp -d "${TMPDIR:-/tmp}/quivlo-sound.XXXXXX")
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  # TERM first: Xvfb takes its lock file and socket away only then.
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
   rm -rf "$top"
 }
 trap cleanup EXIT
@@ -65,6 +70,7 @@ fresh() {
   for display in $(seq 90 140); do [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break; done
   spawn xvfb Xvfb ":$display" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1
   export DISPLAY=:$display
+  xdisplay=$display
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
@@ -158,6 +164,9 @@ end_run() {
   wait "$program" 2>/dev/null || true
   end_server TERM
   kill "$xvfb" ${dbus:+"$dbus"} 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  # Xvfb leaves its socket behind; it was this run's alone.
+  rm -f "/tmp/.X11-unix/X$xdisplay" "/tmp/.X$xdisplay-lock"
   dbus=
 }
 
