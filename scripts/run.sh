@@ -19,9 +19,9 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo
   echo "quivlo-bingo is built, but there is no display to show it on."
   if [[ $shown == /* ]]; then
-    echo "To run it on a virtual X display:"
+    echo "To run it on a virtual X display (xvfb-run comes with the package xvfb):"
   else
-    echo "To run it on a virtual X display, from $root:"
+    echo "To run it on a virtual X display (xvfb-run comes with the package xvfb), from $root:"
   fi
   echo "  xvfb-run -a $shown"
   exit 0
