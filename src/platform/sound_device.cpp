@@ -62,12 +62,13 @@ const SDL_AudioSpec& SoundDevice::format() {
 bool SoundDevice::open() {
   if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
     // The sound server went away under the stream; its driver's own
-    // connection went with it, so the drivers are looked for afresh.
+    // connection went with it, so the drivers are looked for afresh. A
+    // card that was lost for a moment is looked for again as well.
+    serversOnly_ = isServerDriver(SDL_GetCurrentAudioDriver());
     letGo();
     found_ = false;
     if (!told_) tell("quivlo-bingo: the sound device was lost; it is opened again for the next sound");
     told_ = true;
-    serversOnly_ = true;
   }
   if (device_ != 0) return true;
   return tryToOpen();
@@ -97,7 +98,9 @@ bool SoundDevice::tryToOpen() {
   }
   const std::string reason = SDL_GetError();
   letGo();
-  serversOnly_ = true;
+  // Only a computer that had no device at its first try is left to its
+  // sound servers; a card that worked before is tried again.
+  if (first) serversOnly_ = true;
   if (!told_) {
     tell("quivlo-bingo: no sound device (" + reason + "); " +
          (first ? "the sounds are silent until a sound server is found"
@@ -180,8 +183,10 @@ void SoundDevice::letGoAfter(std::chrono::milliseconds quiet) {
 }
 
 void SoundDevice::letGoIfQuiet() {
-  // A sound held up on its way (a busy machine) is let play to its end.
-  if (playing()) {
+  // A sound held up on its way (a busy machine) is let play to its end; and
+  // while an earlier close is still going on, this device is kept, so at
+  // most one close (and its stream) is ever left waiting.
+  if (playing() || !closesEnded()) {
     letGoAfter(letGoAfter_);
     return;
   }
