@@ -29,6 +29,10 @@ PulseServer::PulseServer() {
   const QString home = dir_.filePath("home");
   QFile client(dir_.filePath("client.conf"));
   if (client.open(QIODevice::WriteOnly)) client.write("autospawn = no\n");
+  // ALSA's own configuration, empty: a sound card of the computer's is
+  // never opened in the server's place.
+  QFile alsa(dir_.filePath("alsa.conf"));
+  if (alsa.open(QIODevice::WriteOnly)) alsa.close();
   // Everything the server and its clients look for or leave behind is in
   // the folder; the programs started inherit the same environment.
   const std::pair<const char*, QString> variables[] = {
@@ -39,6 +43,7 @@ PulseServer::PulseServer() {
       {"PULSE_SERVER", "unix:" + dir_.filePath("native")},
       {"PULSE_CLIENTCONFIG", dir_.filePath("client.conf")},
       {"PULSE_COOKIE", dir_.filePath("cookie")},
+      {"ALSA_CONFIG_PATH", dir_.filePath("alsa.conf")},
   };
   for (const auto& [name, value] : variables) {
     savedEnvironment_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
