@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -182,6 +183,8 @@ class PrivateCompositor {
     weston_.setProcessEnvironment(environment);
     weston_.setStandardOutputFile(QProcess::nullDevice());
     weston_.setStandardErrorFile(folder + "/weston.log");
+    // Ends with the test, also when the test dies.
+    weston_.setChildProcessModifier(endingWithTheTest(SIGTERM));
     weston_.start(QStandardPaths::findExecutable("weston"),
                   {"--backend=headless-backend.so", "--socket=" + socketName(), "--no-config", "--idle-time=0"});
     // Up once its socket takes connections.
