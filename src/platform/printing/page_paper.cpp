@@ -6,17 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "cups_handles.h"
 #include "print_page.h"
 
 namespace platform {
 namespace {
-
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct InfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
 
 // The paper named for the printer in the user's options, else the
 // printer's default (asked by name, since libcups' own default lookup can

@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include "chosen_printer.h"
+#include "cups_handles.h"
 #include "page_paper.h"
 #include "print_connection.h"
 #include "print_page.h"
@@ -26,13 +27,6 @@ constexpr qsizetype kWriteSize = 64 * 1024;
 // A service that wants a password gets none: nobody is there to type it, and
 // the page is told as refused for want of one.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
-
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct InfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
 
 // Why the service has no printer to use when it has no default: it has
 // printers, but none is the default; or it has none. Or it did not answer.
