@@ -248,9 +248,15 @@ bool inAWaylandSession() {
 void FoundDisplay::close() {
   if (x_ != nullptr) xcb_disconnect(x_);
   x_ = nullptr;
-  // The programs started from this one get the environment it was given.
-  if (platformSet_) unsetenv("QT_QPA_PLATFORM");
-  platformSet_ = false;
+}
+
+std::vector<char*> FoundDisplay::argumentsForQt(int argc, char** argv) const {
+  static char platformOption[] = "-platform";
+  static char x[] = "xcb";
+  std::vector<char*> arguments(argv, argv + argc);
+  if (xChosenHere_) arguments.insert(arguments.end(), {platformOption, x});
+  arguments.push_back(nullptr);
+  return arguments;
 }
 
 DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
@@ -270,7 +276,6 @@ DisplaySearch findDisplayForWindows(int argc, const char* const* argv) {
       XAnswer answer = askX(display);
       switch (answer.kind) {
         case XAnswer::Kind::Accepted:
-          if (!userChose) setenv("QT_QPA_PLATFORM", "xcb", 1);
           return {FoundDisplay(answer.connection, !userChose), {}};
         case XAnswer::Kind::Refused:
           // Qt, too, goes on to the next platform in the list.

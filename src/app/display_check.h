@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -26,22 +27,26 @@ inline constexpr const char* kNoXInWaylandMessage =
 // last client leaves, and Qt's connection would land in that reset.
 //
 // Where the user chose no platform, the windows go on X even in a Wayland
-// session, where Qt would try its Wayland plugin first: QT_QPA_PLATFORM is
-// set to "xcb" for Qt to read, and taken away again by close().
+// session, where Qt would try its Wayland plugin first: Qt is told so on
+// its command line (argumentsForQt).
 class FoundDisplay {
  public:
-  explicit FoundDisplay(xcb_connection_t* x = nullptr, bool platformSet = false) : x_(x), platformSet_(platformSet) {}
+  explicit FoundDisplay(xcb_connection_t* x = nullptr, bool xChosenHere = false) : x_(x), xChosenHere_(xChosenHere) {}
   FoundDisplay(FoundDisplay&& other) noexcept
-      : x_(std::exchange(other.x_, nullptr)), platformSet_(std::exchange(other.platformSet_, false)) {}
+      : x_(std::exchange(other.x_, nullptr)), xChosenHere_(other.xChosenHere_) {}
   FoundDisplay& operator=(FoundDisplay&&) = delete;
   ~FoundDisplay() { close(); }
+
+  // The program's arguments for the QApplication, null-terminated: with
+  // "-platform xcb" added where the program chose X. They must outlive it.
+  std::vector<char*> argumentsForQt(int argc, char** argv) const;
 
   // Once the QApplication is made.
   void close();
 
  private:
   xcb_connection_t* x_;
-  bool platformSet_;
+  bool xChosenHere_;
 };
 
 // A display to show the windows on, or the one line that tells the user why

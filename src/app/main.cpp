@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <vector>
 
 #include "app/choose_bingo_game.h"
 #include "app/display_check.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", search.message.c_str());
     return 1;
   }
+  std::vector<char*> qtArguments = search.display->argumentsForQt(argc, argv);
+  int qtArgc = static_cast<int>(qtArguments.size()) - 1;
   QtStartMessages qtStarting;
-  QApplication app(argc, argv);
+  QApplication app(qtArgc, qtArguments.data());
   qtStarting.started();
   search.display->close();
   // When the display goes, pages on their way get the end of a quit all the same.
