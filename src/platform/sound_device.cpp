@@ -19,17 +19,18 @@ bool isServerDriver(const char* driver) {
 }
 
 SDL_AudioSpec wantedFormat() {
-  SDL_AudioSpec spec{};
-  spec.freq = 22050;
-  spec.format = AUDIO_S16SYS;
-  spec.channels = 1;
-  spec.samples = 1024;
-  return spec;
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  return wanted;
 }
 
 std::chrono::milliseconds durationOf(std::size_t bytes) {
-  const SDL_AudioSpec& spec = SoundDevice::format();
-  const auto bytesPerSecond = static_cast<std::size_t>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  const SDL_AudioSpec& played = SoundDevice::format();
+  const auto bytesPerSecond =
+      static_cast<std::size_t>(played.freq) * played.channels * (SDL_AUDIO_BITSIZE(played.format) / 8);
   return std::chrono::milliseconds(bytes * 1000 / bytesPerSecond);
 }
 
@@ -55,8 +56,8 @@ SoundDevice::~SoundDevice() {
 }
 
 const SDL_AudioSpec& SoundDevice::format() {
-  static const SDL_AudioSpec spec = wantedFormat();
-  return spec;
+  static const SDL_AudioSpec wanted = wantedFormat();
+  return wanted;
 }
 
 bool SoundDevice::open() {

@@ -18,9 +18,10 @@
 
 namespace {
 
-// A socket file such as a compositor that has gone leaves behind: it is
-// there, and refuses every connection.
-bool leaveSocketBehind(const QString& path) {
+// Does `what` (bind or connect) with a fresh socket on the socket file at
+// `path`; whether it went through.
+template <class Step>
+bool onUnixSocket(const QString& path, Step what) {
   const QByteArray name = path.toLocal8Bit();
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -28,10 +29,14 @@ bool leaveSocketBehind(const QString& path) {
   std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()) + 1);
   const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
   if (socketFd < 0) return false;
-  const bool bound = bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool done = what(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(socketFd);
-  return bound;
+  return done;
 }
+
+// A socket file such as a compositor that has gone leaves behind: it is
+// there, and refuses every connection.
+bool leaveSocketBehind(const QString& path) { return onUnixSocket(path, ::bind); }
 
 TEST_F(ProgramStart, WithoutADisplaySaysSoOnOneLineAndEndsWithStatus1) {
   ASSERT_TRUE(leaveSocketBehind(runtimeFolder() + "/wayland-gone"));
@@ -209,18 +214,7 @@ class PrivateCompositor {
   static QString socketName() { return QStringLiteral("wayland-0"); }
 
  private:
-  static bool answers(const QString& path) {
-    const QByteArray name = path.toLocal8Bit();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (static_cast<size_t>(name.size()) >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()) + 1);
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
-    if (socketFd < 0) return false;
-    const bool connected = ::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(socketFd);
-    return connected;
-  }
+  static bool answers(const QString& path) { return onUnixSocket(path, ::connect); }
 
   QProcess weston_;
 };
